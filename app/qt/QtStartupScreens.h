@@ -1,0 +1,9 @@
+#pragma once
+#include "app/FileStartupSteps.h"
+
+// Start-up steps of the Qt program; the main window is the status window
+// until the observation form exists.
+class QtStartupScreens final : public FileStartupSteps {
+public:
+    void RunMainForm(CDeruridaApp& app) override;
+};

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets up what is missing, then builds and runs every test: the normal build,
+# the AddressSanitizer + UndefinedBehaviorSanitizer build, and the fuzz targets
+# for a few seconds each. Exits non-zero when anything fails.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+zerudi_setup
+zerudi_comma_locale
+
+jobs=$(nproc 2>/dev/null || echo 2)
+export QT_QPA_PLATFORM=offscreen
+# One leak inside libdbus at exit is Qt's, not ours.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+status=0
+run_suite() {
+  local dir=$1; shift
+  echo "== $dir"
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs") || status=1
+}
+
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DZERUDI_SANITIZE=ON -DZERUDI_BENCH=OFF
+CC=clang CXX=clang++ run_suite build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERUDI_FUZZ=ON
+
+if [ "$status" -ne 0 ]; then
+  echo "zerudi: some tests FAILED" >&2
+else
+  echo "zerudi: all tests passed"
+fi
+exit "$status"
