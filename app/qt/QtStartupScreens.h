@@ -5,5 +5,6 @@
 // until the observation form exists.
 class QtStartupScreens final : public FileStartupSteps {
 public:
+    using FileStartupSteps::FileStartupSteps;
     void RunMainForm(CDeruridaApp& app) override;
 };

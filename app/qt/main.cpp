@@ -1,8 +1,6 @@
 // The program: the application object over the Linux platform services and
 // the Qt screens.
 #include <QApplication>
-#include <QTimer>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,7 +16,7 @@ int main(int argc, char** argv) {
     SystemDrives drives;
     QtLocale locale;
     SystemClock clock;
-    QtStartupScreens screens;
+    QtStartupScreens screens(clock);
     CDeruridaApp app(PlatformServices{paths, drives, locale, clock}, screens);
     app.InitInstance();
     if (!app.StartupFailure().empty()) {

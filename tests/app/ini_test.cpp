@@ -9,12 +9,6 @@
 
 namespace {
 
-CIniEx Parsed(const std::string& text) {
-    CIniEx ini("", "");
-    ini.Parse(text);
-    return ini;
-}
-
 TEST(CIniEx, ValueLosesEverythingFromItsLastSemicolon) {
     struct Row {
         const char* name;
@@ -30,13 +24,15 @@ TEST(CIniEx, ValueLosesEverythingFromItsLastSemicolon) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CIniEx ini = Parsed(std::string("[ZERUDI]\n") + row.line + "\n");
+        CIniEx ini("", "");
+        ini.Parse(std::string("[ZERUDI]\n") + row.line + "\n");
         EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", "default"), row.value);
     }
 }
 
 TEST(CIniEx, NamesCompareWithoutRegardToCaseAndTheLastDuplicateWins) {
-    CIniEx ini = Parsed("[zerudi]\nlang=JPN\nLang=ENG\n[Other]\nLANG=XXX\n");
+    CIniEx ini("", "");
+        ini.Parse("[zerudi]\nlang=JPN\nLang=ENG\n[Other]\nLANG=XXX\n");
     EXPECT_EQ(ini.GetValue("ZERUDI", "LANG", ""), "ENG");
     EXPECT_EQ(ini.GetValue("other", "lang", ""), "XXX");
     EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", "none"), "none");
@@ -44,14 +40,16 @@ TEST(CIniEx, NamesCompareWithoutRegardToCaseAndTheLastDuplicateWins) {
 }
 
 TEST(CIniEx, CrLfLinesReadAsLineFeedLines) {
-    CIniEx ini = Parsed("[ZERUDI]\r\nLANG=JPN\r\nTLX=/data/tlx/\r\n");
+    CIniEx ini("", "");
+        ini.Parse("[ZERUDI]\r\nLANG=JPN\r\nTLX=/data/tlx/\r\n");
     EXPECT_EQ(ini.GetValue("ZERUDI", "LANG", ""), "JPN");
     EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", ""), "/data/tlx/");
     EXPECT_EQ(ini.Render(), "[ZERUDI]\nLANG=JPN\nTLX=/data/tlx/\n");
 }
 
 TEST(CIniEx, SetValueReplacesOrAppendsInFileOrder) {
-    CIniEx ini = Parsed("[ZERUDI]\nLANG=JPN\nTLX=old\n");
+    CIniEx ini("", "");
+        ini.Parse("[ZERUDI]\nLANG=JPN\nTLX=old\n");
     ini.SetValue("zerudi", "tlx", "/new/");
     ini.SetValue("ZERUDI", "FD", "A");
     ini.SetValue("EXTRA", "K", "v");
@@ -61,10 +59,12 @@ TEST(CIniEx, SetValueReplacesOrAppendsInFileOrder) {
 
 // Issue 2: a folder name holding ";" lost its tail at the next start.
 TEST(CIniEx, ValueWithSemicolonSurvivesWriteAndRead) {
-    CIniEx ini = Parsed("[ZERUDI]\n");
+    CIniEx ini("", "");
+        ini.Parse("[ZERUDI]\n");
     ini.SetValue("ZERUDI", "TLX", "/media/obs;2013/");
     EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", ""), "/media/obs;2013/");
-    CIniEx again = Parsed(ini.Render());
+    CIniEx again("", "");
+        again.Parse(ini.Render());
     EXPECT_EQ(again.GetValue("ZERUDI", "TLX", ""), "/media/obs;2013/");
 }
 

@@ -1,0 +1,77 @@
+// Program start to the first shown window (offscreen), measured beside a bare
+// Qt Widgets program in the same run. The counter "ratio" is the program's
+// time over the bare program's; the goal is at most 1.2.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+double RunSeconds(const char* exe, const std::vector<std::string>& env) {
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(exe), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe, nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A ship fully set up: settings, folders, fixed data and observation items, so
+// that start-up runs every step and opens the window without asking.
+std::string MakeShipRoot() {
+    namespace fs = std::filesystem;
+    std::string root = (fs::temp_directory_path() / "zerudi-bench-root").string();
+    fs::remove_all(root);
+    fs::create_directories(root + "/zerudi/file");
+    fs::create_directories(root + "/reports");
+    fs::create_directories(root + "/log");
+    std::ofstream(root + "/zerudi/zerudi.ini") << "[ZERUDI]\nLANG=ENG\nTLX=" << root << "/reports/\nLOG=" << root
+                                                << "/log/\n";
+    std::ofstream(root + "/zerudi/file/MOKSDATA.DAT") << "000000000011";
+    return root;
+}
+
+void BM_StartToFirstWindow(benchmark::State& state) {
+    const std::string root = MakeShipRoot();
+    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "ZERUDI_QUIT_WHEN_SHOWN=1",
+                                    "ZERUDI_ROOT=" + root, "LANG=C.UTF-8"};
+    if (const char* home = std::getenv("HOME")) env.push_back(std::string("HOME=") + home);
+    double program = 0, bare = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const double p = RunSeconds(ZERUDI_EXE, env);
+        const double b = RunSeconds(BARE_EXE, env);
+        if (p < 0 || b < 0) {
+            state.SkipWithError("a program did not start or did not end cleanly");
+            break;
+        }
+        program += p;
+        bare += b;
+        ++runs;
+    }
+    if (runs > 0) {
+        state.counters["program_ms"] = program / runs * 1000.0;
+        state.counters["bare_qt_ms"] = bare / runs * 1000.0;
+        state.counters["ratio"] = program / bare;
+    }
+}
+BENCHMARK(BM_StartToFirstWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

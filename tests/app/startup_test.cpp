@@ -1,0 +1,215 @@
+// Start-up and exit of the application object over fake platform services:
+// the folder tree, the template copy, the language rule, the folder checks,
+// the diskette drive and the ship data steps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/CDeruridaApp.h"
+#include "app/CIniEx.h"
+#include "app/FileStartupSteps.h"
+#include "app/FixedDataFile.h"
+#include "platform/fake/FakePlatform.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file-driven steps, with the folder screen answered by the test and
+// every screen call recorded.
+struct ScriptedScreens : FileStartupSteps {
+    using FileStartupSteps::FileStartupSteps;
+    std::vector<std::pair<FolderKind, std::string>> folderAsks;
+    std::string folderAnswer;  // empty: Cancel
+    int fixedDataScreens = 0, itemScreens = 0, mainForms = 0;
+    bool fixedDataAnswer = false;  // when set, the fixed data screen ends with OK whatever the file
+
+    bool SelectFolder(FolderKind kind, const std::string& start, std::string& chosen) override {
+        folderAsks.emplace_back(kind, start);
+        chosen = folderAnswer;
+        return !folderAnswer.empty();
+    }
+    bool FixedDataScreen(const std::string& path, FixedShipData& values) override {
+        ++fixedDataScreens;
+        bool ok = FileStartupSteps::FixedDataScreen(path, values);
+        return ok || fixedDataAnswer;
+    }
+    bool ObservationItemsScreen(const std::string& path, bool existed, ObservationItems& values) override {
+        ++itemScreens;
+        return FileStartupSteps::ObservationItemsScreen(path, existed, values);
+    }
+    void RunMainForm(CDeruridaApp&) override { ++mainForms; }
+};
+
+struct Ship {
+    TempDir root, program;
+    FakePlatform platform;
+    ScriptedScreens screens{platform.clock};
+    CDeruridaApp app{platform.services(), screens};
+
+    explicit Ship(const std::string& templateText = "[ZERUDI]\nLANG=JPN\n") {
+        platform.paths.root = root.path();
+        platform.paths.program = program.path();
+        platform.paths.current = program.path();
+        platform.drives.list = {Drive{"/", "/dev/sda1", "ext4"}};
+        if (!templateText.empty()) WriteBytes(program / "zerudi.ini", templateText);
+    }
+    std::string ini() const { return ReadBytes(root / "zerudi/zerudi.ini"); }
+    void settingsFile(const std::string& text) { WriteBytes(root / "zerudi/zerudi.ini", text); }
+};
+
+TEST(Startup, FirstStartInAnEmptyRootMakesTheTreeAndAsksForBothFolders) {
+    Ship ship;
+    EXPECT_FALSE(ship.app.InitInstance());
+    EXPECT_EQ(ship.app.StartupFailure(), "");
+    EXPECT_TRUE(fs::is_directory(ship.root / "zerudi/file"));
+    EXPECT_TRUE(fs::is_directory(ship.root / "zerudi/data"));
+    EXPECT_EQ(ship.app.settings.Language, 1);
+    EXPECT_EQ(ship.app.settings.FixedDataPath, ship.root / "zerudi/file/FIXDATA.DAT");
+    EXPECT_EQ(ship.app.settings.ItemsPath, ship.root / "zerudi/file/MOKSDATA.DAT");
+    ASSERT_EQ(ship.screens.folderAsks.size(), 2u);
+    EXPECT_EQ(ship.screens.folderAsks[0], std::make_pair(FolderKind::Report, ship.root / "zerudi/data/"));
+    EXPECT_EQ(ship.screens.folderAsks[1].first, FolderKind::Logbook);
+    EXPECT_EQ(ship.screens.fixedDataScreens, 1);
+    EXPECT_EQ(ship.screens.itemScreens, 1);
+    EXPECT_EQ(ship.screens.mainForms, 1);
+    // Cancel on a first start: the screens' defaults are in force, nothing is written.
+    EXPECT_EQ(ship.app.fixedData.CallSign, "*******");
+    EXPECT_EQ(ship.app.items, ObservationItems{});
+    EXPECT_FALSE(fs::exists(ship.root / "zerudi/file/FIXDATA.DAT"));
+    EXPECT_FALSE(fs::exists(ship.root / "zerudi/file/MOKSDATA.DAT"));
+    EXPECT_EQ(ship.ini(), "[ZERUDI]\nLANG=JPN\nFD=\n");
+}
+
+TEST(Startup, LanguageFollowsTheFileOnlyOnAJapaneseSystem) {
+    struct Row {
+        const char* name;
+        bool japanese;
+        const char* lang;
+        int language;
+        const char* written;
+    } rows[] = {
+        {"Japanese system, JPN", true, "JPN", 1, "JPN"},
+        {"Japanese system, ENG", true, "ENG", 0, "ENG"},
+        {"Japanese system, anything else is English", true, "FRA", 0, "ENG"},
+        {"other system, JPN still gives English", false, "JPN", 0, "ENG"},
+        {"other system, empty LANG is ignored", false, "", 0, "ENG"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Ship ship;
+        ship.platform.locale.japanese = row.japanese;
+        ship.settingsFile(std::string("[ZERUDI]\nLANG=") + row.lang + "\n");
+        ship.app.InitInstance();
+        EXPECT_EQ(ship.app.StartupFailure(), "");
+        EXPECT_EQ(ship.app.settings.Language, row.language);
+        CIniEx ini("", ship.root / "zerudi/");
+        ASSERT_TRUE(ini.Open("zerudi.ini", false));
+        EXPECT_EQ(ini.GetValue("ZERUDI", "LANG", ""), row.written);
+    }
+}
+
+// Issue 2: a missing template or an empty LANG ended the program without a word.
+TEST(Startup, MissingTemplateOrEmptyLanguageEndsWithAReason) {
+    {
+        Ship ship("");
+        ship.app.InitInstance();
+        EXPECT_NE(ship.app.StartupFailure().find("template"), std::string::npos);
+        EXPECT_EQ(ship.screens.mainForms, 0);
+    }
+    {
+        Ship ship("[ZERUDI]\nLANG=\n");
+        ship.app.InitInstance();
+        EXPECT_NE(ship.app.StartupFailure().find("LANG"), std::string::npos);
+        EXPECT_EQ(ship.screens.mainForms, 0);
+        EXPECT_EQ(ship.screens.fixedDataScreens, 0);
+    }
+}
+
+TEST(Startup, ReadingRewritesTheSettingsFileCanonically) {
+    Ship ship;
+    ship.settingsFile("[zerudi]\r\nlang=JPN\r\n\r\nTLX=" + ship.root.path() + " ; reports\r\n");
+    ASSERT_TRUE(ship.app.ReadSettings());
+    EXPECT_EQ(ship.app.settings.ReportFolder, ship.root.path() + " ");
+    EXPECT_EQ(ship.ini(), "[zerudi]\nlang=JPN\nTLX=" + ship.root.path() + " ; reports\n");
+}
+
+TEST(Startup, FolderChecksKeepWhatExistsOrLiesOnTheDisketteAndAskForTheRest) {
+    Ship ship;
+    const std::string reports = ship.root / "reports/";
+    fs::create_directories(reports);
+    ship.platform.drives.list.push_back(Drive{"/media/fd/", "/dev/fd0", "vfat", DriveKind::Removable, true});
+    ship.settingsFile("[ZERUDI]\nLANG=ENG\nTLX=" + reports + "\nLOG=/media/fd/log/\n");
+    ship.app.InitInstance();
+    EXPECT_TRUE(ship.screens.folderAsks.empty());
+    EXPECT_EQ(ship.app.settings.ReportFolder, reports);
+    EXPECT_EQ(ship.app.settings.LogbookFolder, "/media/fd/log/");
+
+    Ship other;
+    const std::string chosen = other.root / "chosen/";
+    other.screens.folderAnswer = chosen;
+    other.settingsFile("[ZERUDI]\nLANG=ENG\nTLX=/nowhere/missing/\n");
+    other.app.InitInstance();
+    ASSERT_EQ(other.screens.folderAsks.size(), 2u);
+    EXPECT_EQ(other.app.settings.ReportFolder, chosen);
+    EXPECT_EQ(other.app.settings.LogbookFolder, chosen);
+    CIniEx ini("", other.root / "zerudi/");
+    ASSERT_TRUE(ini.Open("zerudi.ini", false));
+    EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", ""), chosen);
+    EXPECT_EQ(ini.GetValue("ZERUDI", "LOG", ""), chosen);
+}
+
+TEST(Startup, TheFirstDisketteDriveInMountOrderIsUsedAndWrittenAsFd) {
+    Ship ship;
+    ship.platform.drives.list = {
+        Drive{"/", "/dev/sda1", "ext4"},
+        Drive{"/media/usb/", "/dev/sdb1", "vfat", DriveKind::Removable, false},
+        Drive{"/media/fd1/", "/dev/sdc", "vfat", DriveKind::Removable, true},
+        Drive{"/media/fd2/", "/dev/fd0", "vfat", DriveKind::Removable, true},
+    };
+    ship.settingsFile("[ZERUDI]\nLANG=ENG\nFD=B\n");
+    ship.app.InitInstance();
+    EXPECT_EQ(ship.app.settings.FloppyRoot, "/media/fd1/");
+    EXPECT_EQ(ship.app.settings.FloppyLetter, "A");
+    EXPECT_NE(ship.ini().find("FD=A\n"), std::string::npos);
+}
+
+TEST(Startup, FixedDataAreWrittenOnlyWhenTheFileWasMissingAndTheScreenEndedWithOk) {
+    {
+        Ship ship;
+        ship.screens.fixedDataAnswer = true;
+        ship.app.InitInstance();
+        EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/FIXDATA.DAT").size(), kFixedDataFileSize);
+    }
+    {
+        // A damaged file is left for the officer's confirmation from the menu.
+        Ship ship;
+        ship.screens.fixedDataAnswer = true;
+        const std::string damaged(154, '0');
+        WriteBytes(ship.root / "zerudi/file/FIXDATA.DAT", damaged);
+        ship.app.InitInstance();
+        EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/FIXDATA.DAT"), damaged);
+        EXPECT_EQ(ship.app.fixedData.CallSign, "*******");
+    }
+}
+
+TEST(Startup, ShipFilesAreLoadedWithTheSstMethodInUseReset) {
+    Ship ship;
+    FixedShipData stored;
+    stored.CallSign = "ABCD7";
+    stored.SstMethod = 1;
+    stored.SstMethodInUse = 3;
+    stored.ImoNumber = "1234567";
+    fs::create_directories(ship.root / "zerudi/file");
+    ASSERT_TRUE(WriteFixedDataFile(ship.root / "zerudi/file/FIXDATA.DAT", stored, ship.platform.clock.local));
+    WriteBytes(ship.root / "zerudi/file/MOKSDATA.DAT", "111111111111");
+    ship.app.InitInstance();
+    EXPECT_EQ(ship.app.fixedData.CallSign, "ABCD7");
+    EXPECT_EQ(ship.app.fixedData.ImoNumber, "1234567");
+    EXPECT_EQ(ship.app.fixedData.SstMethod, 1);
+    EXPECT_EQ(ship.app.fixedData.SstMethodInUse, 1);
+    EXPECT_TRUE(ship.app.items.allNotObserved());
+}
+
+}  // namespace
