@@ -1,0 +1,35 @@
+#pragma once
+// Computed humidity values turned into the texts the form shows and the record
+// stores. Locale-free: a German locale must not turn "05.3" into "05,3".
+// Each takes a formula's result; a failed result (kFormulaNoResult, or a
+// negative humidity) gives empty texts, and the caller then leaves the record
+// as it is.
+#include <string>
+
+// A temperature as the form shows it and as its group codes it.
+struct TemperatureFigures {
+    std::string display;  // temperature display form: "05.3", "-05.3", "12.4"
+    std::string sign;     // SnTd or Sw
+    std::string figures;  // TdTdTd or TbTbTb: three figures in tenths of degC
+};
+
+// The temperature display form: at least two integer figures, the sign kept
+// ("5.3" -> "05.3", "-5.3" -> "-05.3"). Takes a text such as "%2.1f" writes.
+std::string TemperatureDisplayText(const std::string& temperatureText);
+
+// Dew point for 2SnTdTdTd, written "%2.1f": SnTd "1" below zero, else "0".
+TemperatureFigures DewPointFigures(double dewPointC);
+
+// Computed wet bulb for 8SwTbTbTb, written "%3.1f": Sw "6" below zero, else "5"
+// (the codes of a wet bulb computed rather than read).
+TemperatureFigures ComputedWetBulbFigures(double wetBulbC);
+
+// Relative humidity as the form shows it and as the record keeps it.
+struct HumidityFigures {
+    std::string display;  // whole percent with one decimal: "07.0", "71.0", "100.0"
+    std::string record;   // four figures in tenths of a percent: "0070", "0710", "1000"
+};
+
+// A computed relative humidity, written "%3.1f" and then rounded half up to a
+// whole percent, as the humidity resolution of computed values is 1 %.
+HumidityFigures ComputedHumidityFigures(double rhPercent);
