@@ -167,7 +167,11 @@ bool CIniEx::WriteFile(bool makeBackup) {
     std::error_code ec;
     if (makeBackup && fs::exists(m_path, ec))
         fs::copy_file(m_path, NextIniBackupPath(m_path), fs::copy_options::overwrite_existing, ec);
-    if (!WriteFileAtomically(m_path, Render())) return false;
+    // The canonical rewrite at every start mostly finds the file as it is:
+    // then the disk is left alone (no flush, no new inode).
+    const std::string text = Render();
+    std::string onDisk;
+    if (!(readWhole(m_path, onDisk) && onDisk == text) && !WriteFileAtomically(m_path, text)) return false;
     m_modified = false;
     return true;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/FixedDataFile.h"
+
 extern char** environ;
 
 namespace {
@@ -43,6 +45,12 @@ std::string MakeShipRoot() {
     std::ofstream(root + "/zerudi/zerudi.ini") << "[ZERUDI]\nLANG=ENG\nTLX=" << root << "/reports/\nLOG=" << root
                                                 << "/log/\n";
     std::ofstream(root + "/zerudi/file/MOKSDATA.DAT") << "000000000011";
+    FixedShipData ship;
+    ship.CallSign = "ABCD7";
+    ship.ImoNumber = "1234567";
+    ship.CardType = 1;
+    ship.TotalCorrection = "+01.5";
+    WriteFixedDataFile(root + "/zerudi/file/FIXDATA.DAT", ship, DateTime{2013, 11, 28});
     return root;
 }
 

@@ -1,8 +1,8 @@
 #include "app/qt/StatusWindow.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/CDeruridaApp.h"
@@ -43,11 +43,11 @@ StatusWindow::StatusWindow(const CDeruridaApp& app, QWidget* parent) : QDialog(p
     auto* note = new QLabel(jp ? QStringLiteral("観測入力画面は次の版で加わります。")
                                : QStringLiteral("The observation form comes in a later version."));
     note->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* close = new QPushButton(jp ? QStringLiteral("閉じる") : QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(note);
-    layout->addWidget(buttons);
+    layout->addWidget(close, 0, Qt::AlignRight);
 }
