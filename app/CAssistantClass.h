@@ -5,7 +5,7 @@
 #include "platform/PlatformServices.h"
 
 class CAssistantClass {
-public:
+  public:
     explicit CAssistantClass(const PlatformServices& platform) : m_platform(platform) {}
 
     // The folder of the running executable, ending in "/".
@@ -16,6 +16,6 @@ public:
     // 2 removable, 1 CD-ROM, 0 otherwise: the drive of the current folder.
     int StartMediumKind() const;
 
-private:
+  private:
     PlatformServices m_platform;
 };

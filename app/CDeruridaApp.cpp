@@ -41,7 +41,8 @@ bool CDeruridaApp::ReadSettings() {
         CIniEx ini(CAssistantClass(m_platform).ModuleDirectory(), settingsFolder);
         if (!ini.Open(kSettingsFileName, true)) {
             m_startupFailure = "cannot open " + settingsFolder + kSettingsFileName + ", and the template " +
-                               m_platform.paths.programFolder() + kSettingsFileName + " cannot be copied there";
+                               m_platform.paths.programFolder() + kSettingsFileName +
+                               " cannot be copied there";
             return false;
         }
         settings.FloppyLetter.clear();
@@ -60,7 +61,8 @@ bool CDeruridaApp::ReadSettings() {
     settings.FixedDataFolder = settingsFolder + "file/";
     if (!fs::is_directory(settings.FixedDataFolder, ec)) fs::create_directories(settings.FixedDataFolder, ec);
     settings.DefaultSaveFolder = settingsFolder + "data/";
-    if (!fs::is_directory(settings.DefaultSaveFolder, ec)) fs::create_directories(settings.DefaultSaveFolder, ec);
+    if (!fs::is_directory(settings.DefaultSaveFolder, ec))
+        fs::create_directories(settings.DefaultSaveFolder, ec);
 
     if (lang.empty()) {
         m_startupFailure = "the key LANG of section [ZERUDI] in " + settingsFolder + kSettingsFileName +
@@ -71,7 +73,9 @@ bool CDeruridaApp::ReadSettings() {
     return true;
 }
 
-bool CDeruridaApp::IsFloppyDrive(const Drive& drive) const { return drive.kind == DriveKind::Removable && drive.floppy; }
+bool CDeruridaApp::IsFloppyDrive(const Drive& drive) const {
+    return drive.kind == DriveKind::Removable && drive.floppy;
+}
 
 bool CDeruridaApp::DetectFloppyDrive() {
     if (!settings.FloppyLetter.empty() && !settings.FloppyRoot.empty()) return true;

@@ -11,7 +11,7 @@
 #include "platform/PlatformServices.h"
 
 class CDeruridaApp {
-public:
+  public:
     CDeruridaApp(PlatformServices platform, IStartupScreens& screens);
 
     // Runs the program: start-up, the main form, the exit step. Always false,
@@ -42,7 +42,7 @@ public:
 
     const PlatformServices& platform() const { return m_platform; }
 
-private:
+  private:
     void checkFolder(std::string& folder, FolderKind kind, const char* key);
     bool onFloppy(const std::string& path) const;
 

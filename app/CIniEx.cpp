@@ -45,7 +45,9 @@ bool readWhole(const std::string& path, std::string& out) {
 CIniEx::CIniEx(std::string templateFolder, std::string settingsFolder)
     : m_templateFolder(std::move(templateFolder)), m_settingsFolder(std::move(settingsFolder)) {}
 
-CIniEx::~CIniEx() { Close(); }
+CIniEx::~CIniEx() {
+    Close();
+}
 
 bool CIniEx::Open(const std::string& fileName, bool writeOnClose) {
     m_writeOnClose = writeOnClose;
@@ -81,15 +83,16 @@ void CIniEx::Parse(std::string_view text) {
         if (end == std::string_view::npos) end = text.size();
         std::string line(text.substr(start, end - start));
         start = end + 1;
-        // A file edited on Windows ends its lines with CR LF.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A file edited on Windows ends its lines with CR LF (some editors
+        // leave CR CR LF); no value ends in a carriage return.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             m_sections.push_back(Section{line.substr(1, line.size() - 2), {}});
             continue;
         }
         // Keys before the first section belong to a nameless one, written back without a header.
-        if (m_sections.empty()) m_sections.push_back(Section{});
+        if (m_sections.empty()) m_sections.push_back(Section{{}, {}, true});
         auto eq = line.find('=');
         if (eq == std::string::npos)
             m_sections.back().keys.emplace_back(line, std::string());
@@ -100,9 +103,8 @@ void CIniEx::Parse(std::string_view text) {
 
 std::string CIniEx::Render() const {
     std::string out;
-    for (std::size_t i = 0; i < m_sections.size(); ++i) {
-        const Section& s = m_sections[i];
-        if (!(i == 0 && s.name.empty())) out += "[" + s.name + "]\n";
+    for (const Section& s : m_sections) {
+        if (!s.headerless) out += "[" + s.name + "]\n";
         for (const auto& [key, value] : s.keys) out += key + "=" + value + "\n";
     }
     return out;
@@ -118,7 +120,8 @@ const CIniEx::Section* CIniEx::findSection(std::string_view name) const {
     return const_cast<CIniEx*>(this)->findSection(name);
 }
 
-std::string CIniEx::GetValue(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+std::string CIniEx::GetValue(std::string_view section, std::string_view key,
+                             std::string_view defaultValue) const {
     const Section* s = findSection(section);
     if (!s) return std::string(defaultValue);
     const std::string* found = nullptr;

@@ -10,10 +10,11 @@
 #include <vector>
 
 class CIniEx {
-public:
+  public:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> keys;  // in file order, values as stored
+        bool headerless = false;  // the keys before the first "[...]" line of the file
     };
 
     // templateFolder holds the template copied in when the settings file is
@@ -44,7 +45,7 @@ public:
     bool Modified() const { return m_modified; }
     const std::vector<Section>& Sections() const { return m_sections; }
 
-private:
+  private:
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
 

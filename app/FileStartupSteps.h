@@ -6,12 +6,12 @@
 #include "platform/Clock.h"
 
 class FileStartupSteps : public IStartupScreens {
-public:
+  public:
     explicit FileStartupSteps(const IClock& clock) : m_clock(clock) {}
     bool SelectFolder(FolderKind kind, const std::string& startFolder, std::string& chosen) override;
     bool FixedDataScreen(const std::string& path, FixedShipData& values) override;
     bool ObservationItemsScreen(const std::string& path, bool fileExisted, ObservationItems& values) override;
 
-private:
+  private:
     const IClock& m_clock;
 };

@@ -11,7 +11,7 @@ class CDeruridaApp;
 enum class FolderKind { Report, Logbook };
 
 class IStartupScreens {
-public:
+  public:
     virtual ~IStartupScreens() = default;
     // Folder selection starting at startFolder; true and the chosen folder
     // (ending in "/") on OK, false on Cancel.
@@ -21,7 +21,8 @@ public:
     virtual bool FixedDataScreen(const std::string& path, FixedShipData& values) = 0;
     // The observation item screen in start-up mode: reads the file at path and
     // accepts itself at once when the file existed. True on OK.
-    virtual bool ObservationItemsScreen(const std::string& path, bool fileExisted, ObservationItems& values) = 0;
+    virtual bool ObservationItemsScreen(const std::string& path, bool fileExisted,
+                                        ObservationItems& values) = 0;
     // The main form, shown modally until the officer leaves the program.
     virtual void RunMainForm(CDeruridaApp& app) = 0;
 };

@@ -42,8 +42,8 @@ std::string MakeShipRoot() {
     fs::create_directories(root + "/zerudi/file");
     fs::create_directories(root + "/reports");
     fs::create_directories(root + "/log");
-    std::ofstream(root + "/zerudi/zerudi.ini") << "[ZERUDI]\nLANG=ENG\nTLX=" << root << "/reports/\nLOG=" << root
-                                                << "/log/\n";
+    std::ofstream(root + "/zerudi/zerudi.ini")
+        << "[ZERUDI]\nLANG=ENG\nTLX=" << root << "/reports/\nLOG=" << root << "/log/\n";
     std::ofstream(root + "/zerudi/file/MOKSDATA.DAT") << "000000000011";
     FixedShipData ship;
     ship.CallSign = "ABCD7";

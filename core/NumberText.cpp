@@ -8,8 +8,12 @@
 namespace numtext {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string pad(std::string body, bool negative, int minWidth, bool zeroPad) {
     const std::size_t width = minWidth > 0 ? static_cast<std::size_t>(minWidth) : 0;
@@ -71,10 +75,16 @@ double LeadingDouble(std::string_view text) {
     // Take the longest prefix that reads as digits[.digits][e[sign]digits].
     std::size_t start = i, j = i;
     bool digits = false;
-    while (j < text.size() && isDigit(text[j])) { ++j; digits = true; }
+    while (j < text.size() && isDigit(text[j])) {
+        ++j;
+        digits = true;
+    }
     if (j < text.size() && text[j] == '.') {
         ++j;
-        while (j < text.size() && isDigit(text[j])) { ++j; digits = true; }
+        while (j < text.size() && isDigit(text[j])) {
+            ++j;
+            digits = true;
+        }
     }
     if (!digits) return negative ? -0.0 : 0.0;
     if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) {

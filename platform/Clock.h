@@ -8,14 +8,14 @@ struct DateTime {
 };
 
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     virtual DateTime localNow() const = 0;
     virtual DateTime utcNow() const = 0;
 };
 
 class SystemClock final : public IClock {
-public:
+  public:
     DateTime localNow() const override;
     DateTime utcNow() const override;
 };

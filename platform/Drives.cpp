@@ -17,12 +17,12 @@ namespace {
 
 // File systems that hold no officer's files: the kernel's views of itself.
 const std::set<std::string> kPseudo = {
-    "proc",      "sysfs",    "cgroup",  "cgroup2",   "devpts",     "mqueue", "debugfs",
-    "tracefs",   "securityfs", "pstore", "bpf",      "configfs",   "fusectl", "hugetlbfs",
-    "autofs",    "binfmt_misc", "devtmpfs", "nsfs",  "efivarfs",   "rpc_pipefs", "selinuxfs",
-    "fuse.gvfsd-fuse", "fuse.portal"};
-const std::set<std::string> kNetwork = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs",
-                                        "sshfs", "9p", "afs", "ncpfs", "davfs", "fuse.davfs2"};
+    "proc",     "sysfs",      "cgroup",     "cgroup2",         "devpts",     "mqueue",
+    "debugfs",  "tracefs",    "securityfs", "pstore",          "bpf",        "configfs",
+    "fusectl",  "hugetlbfs",  "autofs",     "binfmt_misc",     "devtmpfs",   "nsfs",
+    "efivarfs", "rpc_pipefs", "selinuxfs",  "fuse.gvfsd-fuse", "fuse.portal"};
+const std::set<std::string> kNetwork = {"nfs",   "nfs4", "cifs", "smb3",  "smbfs", "fuse.sshfs",
+                                        "sshfs", "9p",   "afs",  "ncpfs", "davfs", "fuse.davfs2"};
 
 // mountinfo escapes blank, tab, newline and backslash as \ooo.
 std::string unescape(const std::string& s) {

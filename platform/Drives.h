@@ -18,7 +18,7 @@ struct Drive {
 };
 
 class IDrives {
-public:
+  public:
     virtual ~IDrives() = default;
     virtual std::vector<Drive> drives() const = 0;
     // Free bytes on the file system mounted at root; nullopt when the query fails.
@@ -30,7 +30,7 @@ std::optional<Drive> DriveOfPath(const IDrives& drives, const std::string& path)
 
 // Linux: /proc/self/mountinfo, /sys/class/block for removable media and size.
 class SystemDrives final : public IDrives {
-public:
+  public:
     std::vector<Drive> drives() const override;
     std::optional<std::uint64_t> freeBytes(const std::string& root) const override;
 };

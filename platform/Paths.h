@@ -4,7 +4,7 @@
 #include <string>
 
 class IPaths {
-public:
+  public:
     virtual ~IPaths() = default;
     // The folder that holds "zerudi/": $ZERUDI_ROOT, else $XDG_DATA_HOME, else ~/.local/share.
     virtual std::string dataRoot() const = 0;
@@ -15,7 +15,7 @@ public:
 };
 
 class SystemPaths final : public IPaths {
-public:
+  public:
     std::string dataRoot() const override;
     std::string programFolder() const override;
     std::string currentFolder() const override;

@@ -1,7 +1,6 @@
 #include "app/qt/QtStartupScreens.h"
 
 #include <QTimer>
-
 #include <cstdlib>
 
 #include "app/qt/StatusWindow.h"

@@ -4,7 +4,7 @@
 // Start-up steps of the Qt program; the main window is the status window
 // until the observation form exists.
 class QtStartupScreens final : public FileStartupSteps {
-public:
+  public:
     using FileStartupSteps::FileStartupSteps;
     void RunMainForm(CDeruridaApp& app) override;
 };

@@ -8,7 +8,9 @@
 #include "app/CDeruridaApp.h"
 
 namespace {
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 QString orNone(const std::string& s, bool japanese) {
     return s.empty() ? (japanese ? QStringLiteral("（未設定）") : QStringLiteral("(not set)")) : text(s);
 }
@@ -29,12 +31,15 @@ StatusWindow::StatusWindow(const CDeruridaApp& app, QWidget* parent) : QDialog(p
     add("Call sign", QStringLiteral("呼出符号"), text(f.CallSign));
     add("IMO number", QStringLiteral("IMO番号"), orNone(f.ImoNumber, jp));
     add("Barometer card", QStringLiteral("気圧補正表"),
-        f.CardType == 0   ? (jp ? QStringLiteral("器差・高度補正") : QStringLiteral("instrument and height corrections"))
-        : f.CardType == 1 ? (jp ? QStringLiteral("総合補正 ") : QStringLiteral("total correction ")) + text(f.TotalCorrection)
+        f.CardType == 0
+            ? (jp ? QStringLiteral("器差・高度補正") : QStringLiteral("instrument and height corrections"))
+        : f.CardType == 1 ? (jp ? QStringLiteral("総合補正 ") : QStringLiteral("total correction ")) +
+                                text(f.TotalCorrection)
                           : orNone("", jp));
     add("Wind", QStringLiteral("風"),
-        f.WindMethod == 1 ? (jp ? QStringLiteral("風速計") : QStringLiteral("anemometer"))
-                          : (jp ? QStringLiteral("目視（ビューフォート）") : QStringLiteral("Beaufort estimate")));
+        f.WindMethod == 1
+            ? (jp ? QStringLiteral("風速計") : QStringLiteral("anemometer"))
+            : (jp ? QStringLiteral("目視（ビューフォート）") : QStringLiteral("Beaufort estimate")));
     add("Report folder", QStringLiteral("通報ファイルの保存先"), orNone(app.settings.ReportFolder, jp));
     add("Logbook folder", QStringLiteral("ログファイルの保存先"), orNone(app.settings.LogbookFolder, jp));
     add("Settings", QStringLiteral("設定"), text(app.settings.SystemRoot + "zerudi/"));

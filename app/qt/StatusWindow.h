@@ -8,6 +8,6 @@ class CDeruridaApp;
 
 class StatusWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit StatusWindow(const CDeruridaApp& app, QWidget* parent = nullptr);
 };

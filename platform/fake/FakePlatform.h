@@ -5,7 +5,7 @@
 #include "platform/PlatformServices.h"
 
 class FakeClock final : public IClock {
-public:
+  public:
     DateTime local{2013, 11, 28, 21, 5, 0};
     DateTime utc{2013, 11, 28, 12, 5, 0};
     DateTime localNow() const override { return local; }
@@ -13,13 +13,13 @@ public:
 };
 
 class FakeLocale final : public ILocale {
-public:
+  public:
     bool japanese = true;
     bool isJapanese() const override { return japanese; }
 };
 
 class FakePaths final : public IPaths {
-public:
+  public:
     std::string root, program, current;
     std::string dataRoot() const override { return root; }
     std::string programFolder() const override { return program; }
@@ -27,7 +27,7 @@ public:
 };
 
 class FakeDrives final : public IDrives {
-public:
+  public:
     std::vector<Drive> list;
     std::map<std::string, std::uint64_t> free;  // by root; a missing root fails the query
     std::vector<Drive> drives() const override { return list; }

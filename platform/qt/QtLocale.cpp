@@ -2,4 +2,6 @@
 
 #include <QLocale>
 
-bool QtLocale::isJapanese() const { return QLocale::system().language() == QLocale::Japanese; }
+bool QtLocale::isJapanese() const {
+    return QLocale::system().language() == QLocale::Japanese;
+}

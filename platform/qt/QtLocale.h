@@ -3,6 +3,6 @@
 
 // The user's default locale as Qt reads it from LANG / LC_ALL / LC_MESSAGES.
 class QtLocale final : public ILocale {
-public:
+  public:
     bool isJapanese() const override;
 };

@@ -32,7 +32,7 @@ TEST(CIniEx, ValueLosesEverythingFromItsLastSemicolon) {
 
 TEST(CIniEx, NamesCompareWithoutRegardToCaseAndTheLastDuplicateWins) {
     CIniEx ini("", "");
-        ini.Parse("[zerudi]\nlang=JPN\nLang=ENG\n[Other]\nLANG=XXX\n");
+    ini.Parse("[zerudi]\nlang=JPN\nLang=ENG\n[Other]\nLANG=XXX\n");
     EXPECT_EQ(ini.GetValue("ZERUDI", "LANG", ""), "ENG");
     EXPECT_EQ(ini.GetValue("other", "lang", ""), "XXX");
     EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", "none"), "none");
@@ -41,15 +41,22 @@ TEST(CIniEx, NamesCompareWithoutRegardToCaseAndTheLastDuplicateWins) {
 
 TEST(CIniEx, CrLfLinesReadAsLineFeedLines) {
     CIniEx ini("", "");
-        ini.Parse("[ZERUDI]\r\nLANG=JPN\r\nTLX=/data/tlx/\r\n");
+    ini.Parse("[ZERUDI]\r\nLANG=JPN\r\nTLX=/data/tlx/\r\nFD=A\r\r\n");
     EXPECT_EQ(ini.GetValue("ZERUDI", "LANG", ""), "JPN");
+    EXPECT_EQ(ini.GetValue("ZERUDI", "FD", ""), "A");
     EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", ""), "/data/tlx/");
-    EXPECT_EQ(ini.Render(), "[ZERUDI]\nLANG=JPN\nTLX=/data/tlx/\n");
+    EXPECT_EQ(ini.Render(), "[ZERUDI]\nLANG=JPN\nTLX=/data/tlx/\nFD=A\n");
+}
+
+TEST(CIniEx, KeysBeforeAnySectionAndEmptySectionNamesWriteBackAsRead) {
+    CIniEx ini("", "");
+    ini.Parse("orphan=1\n[]\n[]\n[A]\nk=v\n");
+    EXPECT_EQ(ini.Render(), "orphan=1\n[]\n[]\n[A]\nk=v\n");
 }
 
 TEST(CIniEx, SetValueReplacesOrAppendsInFileOrder) {
     CIniEx ini("", "");
-        ini.Parse("[ZERUDI]\nLANG=JPN\nTLX=old\n");
+    ini.Parse("[ZERUDI]\nLANG=JPN\nTLX=old\n");
     ini.SetValue("zerudi", "tlx", "/new/");
     ini.SetValue("ZERUDI", "FD", "A");
     ini.SetValue("EXTRA", "K", "v");
@@ -60,11 +67,11 @@ TEST(CIniEx, SetValueReplacesOrAppendsInFileOrder) {
 // Issue 2: a folder name holding ";" lost its tail at the next start.
 TEST(CIniEx, ValueWithSemicolonSurvivesWriteAndRead) {
     CIniEx ini("", "");
-        ini.Parse("[ZERUDI]\n");
+    ini.Parse("[ZERUDI]\n");
     ini.SetValue("ZERUDI", "TLX", "/media/obs;2013/");
     EXPECT_EQ(ini.GetValue("ZERUDI", "TLX", ""), "/media/obs;2013/");
     CIniEx again("", "");
-        again.Parse(ini.Render());
+    again.Parse(ini.Render());
     EXPECT_EQ(again.GetValue("ZERUDI", "TLX", ""), "/media/obs;2013/");
 }
 

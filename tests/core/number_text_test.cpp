@@ -43,8 +43,15 @@ TEST(NumberText, LeadingIntReadsLikeAtoi) {
     struct Row {
         const char* text;
         int value;
-    } rows[] = {{"", 0}, {"abc", 0}, {"  42x", 42}, {"+7", 7}, {"-08", -8}, {"1.9", 1},
-                {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {" - 3", 0}};
+    } rows[] = {{"", 0},
+                {"abc", 0},
+                {"  42x", 42},
+                {"+7", 7},
+                {"-08", -8},
+                {"1.9", 1},
+                {"99999999999", 2147483647},
+                {"-99999999999", -2147483647 - 1},
+                {" - 3", 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(numtext::LeadingInt(row.text), row.value);
@@ -55,9 +62,9 @@ TEST(NumberText, LeadingDoubleReadsLikeAtofInTheCLocale) {
     struct Row {
         const char* text;
         double value;
-    } rows[] = {{"", 0.0},          {"1013.2", 1013.2}, {"+01.5", 1.5},  {"-00.5", -0.5}, {".5", 0.5},
-                {"12.5kt", 12.5},   {"1,5", 1.0},       {"1e2", 100.0},  {"1e", 1.0},     {"  -3", -3.0},
-                {"abc", 0.0},       {"5.", 5.0}};
+    } rows[] = {{"", 0.0},   {"1013.2", 1013.2}, {"+01.5", 1.5}, {"-00.5", -0.5},
+                {".5", 0.5}, {"12.5kt", 12.5},   {"1,5", 1.0},   {"1e2", 100.0},
+                {"1e", 1.0}, {"  -3", -3.0},     {"abc", 0.0},   {"5.", 5.0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_DOUBLE_EQ(numtext::LeadingDouble(row.text), row.value);

@@ -1,8 +1,9 @@
 // Drives from mountinfo: which mounts count, their kinds, and diskette drives
 // told apart from other removable disks by /sys.
+#include "platform/Drives.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/Drives.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/TempDir.h"
 
@@ -69,7 +70,8 @@ TEST(Drives, MountInfoGivesRootFirstAndKindsByDevice) {
 
 TEST(Drives, DriveOfPathIsTheDeepestMountHoldingIt) {
     FakeDrives fake;
-    fake.list = {Drive{"/", "/dev/sda1", "ext4"}, Drive{"/media/fd/", "/dev/fd0", "vfat", DriveKind::Removable, true}};
+    fake.list = {Drive{"/", "/dev/sda1", "ext4"},
+                 Drive{"/media/fd/", "/dev/fd0", "vfat", DriveKind::Removable, true}};
     EXPECT_EQ(DriveOfPath(fake, "/media/fd/reports/")->root, "/media/fd/");
     EXPECT_EQ(DriveOfPath(fake, "/media/fd")->root, "/media/fd/");
     EXPECT_EQ(DriveOfPath(fake, "/media/fdx/")->root, "/");
