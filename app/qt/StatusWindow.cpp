@@ -24,9 +24,7 @@ StatusWindow::StatusWindow(const CDeruridaApp& app, QWidget* parent) : QDialog(p
 
     auto* form = new QFormLayout;
     auto add = [&](const char* en, const QString& ja, const QString& value) {
-        auto* label = new QLabel(value);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(jp ? ja : QString::fromLatin1(en), label);
+        form->addRow(jp ? ja : QString::fromLatin1(en), new QLabel(value));
     };
     add("Call sign", QStringLiteral("呼出符号"), text(f.CallSign));
     add("IMO number", QStringLiteral("IMO番号"), orNone(f.ImoNumber, jp));

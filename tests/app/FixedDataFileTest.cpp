@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/FixedDataFile.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -102,25 +103,12 @@ FixedShipData decoded(const std::string& bytes) {
 
 class FixedDataFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zerudi-fixdata-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern + "/";
-        path = folder + "FIXDATA.DAT";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    static std::string contents(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void put(const std::string& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    static std::string contents(const std::string& p) { return ReadBytes(p); }
+    static void put(const std::string& p, const std::string& bytes) { WriteBytes(p, bytes); }
 
-    std::string folder, path;
+    TempDir dir;
+    std::string folder = dir.path();
+    std::string path = dir / "FIXDATA.DAT";
 };
 
 TEST(FixedDataFile, TheFixtureIsACompleteRecord) {
