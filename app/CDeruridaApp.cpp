@@ -6,6 +6,7 @@
 #include "app/CAssistantClass.h"
 #include "app/CIniEx.h"
 #include "app/FixedDataFile.h"
+#include "app/StringTable.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +142,17 @@ bool CDeruridaApp::StoreSetting(const std::string& key, const std::string& value
     if (!ini.Open(kSettingsFileName, false)) return false;
     ini.SetValue(kSettingsSection, key, value);
     return ini.WriteFile(false);
+}
+
+std::string CDeruridaApp::LoadText(int id) const { return StringTable::Builtin().Text(id, settings.Language); }
+
+bool CDeruridaApp::ShowHelpTopic(const std::string& base, const std::string& topicJ, const std::string& topicE) {
+    if (base.empty() || !m_help) return false;
+    const bool jp = settings.Language == 1;
+    std::string file = base + (jp ? "_J.CHM" : "_E.CHM");
+    const std::string& topic = jp ? topicJ : topicE;
+    if (!topic.empty()) file += "::/" + topic;
+    return m_help->Display(m_platform.paths.programFolder() + "help/" + file);
 }
 
 void CDeruridaApp::SaveSettingsAtExit() {

@@ -4,6 +4,8 @@
 // and exit sequences around the main form.
 #include <string>
 
+#include "app/HelpViewer.h"
+#include "app/MessageBoxes.h"
 #include "app/ProgramSettings.h"
 #include "app/StartupScreens.h"
 #include "core/FixedShipData.h"
@@ -30,6 +32,29 @@ class CDeruridaApp {
     // Writes one key of the settings file at once (folders chosen, copy folders).
     bool StoreSetting(const std::string& key, const std::string& value);
 
+    // Texts and boxes. LoadText gives entry id of the string table in the
+    // language in force.
+    std::string LoadText(int id) const;
+    // The error box with one OK button: entry id when id > 0, else text (or
+    // "Check Error"). Dropped while another box is open; sets the error flag.
+    void ShowErrorBox(const std::string& text, int id);
+    // type 1 OK/Cancel -> 1/2, type 4 Yes/No -> 6/7, type 3 Yes/No/Cancel -> 1/7/2.
+    int AskUser(const std::string& text, int type);
+    // The out-of-standard-range question of entry id: 6 Yes, 7 No.
+    int AskYesNo(int id);
+    // kind 1 wind waves, 2 swell: 1 accept, 0 refuse.
+    int CheckWaveHeightRange(const std::string& value, int kind);
+    // (20, 30) for wind waves, (25, 30) for swell: 1 accept, 0 refuse.
+    int CheckWavePeriodRange(int low, int high, const std::string& value);
+    // Every box of the program passes here on its way to the presenter.
+    int PresentBox(const BoxRequest& box);
+    void SetBoxPresenter(IBoxPresenter* presenter) { m_boxes = presenter; }
+
+    // Opens help file base + "_J.CHM" / "_E.CHM" of the folder help/ beside
+    // the program, at topicJ / topicE when given. True when a window opened.
+    bool ShowHelpTopic(const std::string& base, const std::string& topicJ, const std::string& topicE);
+    void SetHelpViewer(IHelpViewer* viewer) { m_help = viewer; }
+
     // Why start-up ended the program, empty when it did not.
     const std::string& StartupFailure() const { return m_startupFailure; }
 
@@ -49,4 +74,6 @@ class CDeruridaApp {
     PlatformServices m_platform;
     IStartupScreens& m_screens;
     std::string m_startupFailure;
+    IBoxPresenter* m_boxes = nullptr;
+    IHelpViewer* m_help = nullptr;
 };
