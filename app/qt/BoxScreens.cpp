@@ -46,8 +46,12 @@ public:
             text->setAlignment(box.screen == BoxScreen::ErrorBox ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             text->setWordWrap(true);
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            // Short messages stay on one line; long ones wrap at a readable width.
+            int widest = 0;
+            for (const QString& line : message.split('\n')) widest = qMax(widest, text->fontMetrics().horizontalAdvance(line));
+            text->setMinimumWidth(qMin(widest + 8, 480));
             layout->addWidget(text, 1);
-            if (box.screen != BoxScreen::ErrorBox) setMinimumSize(DialogUnits(this, 187, 93));
+            setMinimumSize(box.screen == BoxScreen::ErrorBox ? DialogUnits(this, 187, 60) : DialogUnits(this, 187, 93));
         }
 
         // Left button 1 (default), middle 3, right 2: the ids of the layouts.
