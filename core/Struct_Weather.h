@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/ConsistencyChecks.h"
 #include "core/FixedShipData.h"
 #include "core/ObservationItems.h"
 
@@ -162,6 +163,17 @@ struct Struct_Weather {
     // "/" for missing figures; the logbook writer turns those into blanks.
     bool BuildLogbookRecord(const FixedShipData& fixed, const ObservationItems& items,
                             std::string& out) const;
+
+    // The cross-check run before a report is saved: one line per finding, each
+    // the text of its string-table entry (through text) followed by "\r\n", in
+    // the order of the checks; empty when the observation is consistent. Only
+    // reads the record and never fails.
+    std::string CheckObservation(const FixedShipData& fixed, const TextLookup& text) const;
+
+    // A ship registered for VOSClim must also send its deck cargo height, load
+    // line departure, heading, course, speed and apparent wind: true when one
+    // of them is missing. Always false for a ship not registered.
+    bool VosClimDataMissing(const FixedShipData& fixed) const;
 
     bool operator==(const Struct_Weather&) const = default;
 };
