@@ -1,0 +1,70 @@
+#pragma once
+// Saving an observation: the findings of the consistency checks, the
+// replace question, the report file, the logbook record; and loading the
+// report of three hours earlier. These are operations of the main form; the
+// form lends them what they need through ISaveForm, and the application
+// object gives the settings, the ship's data, the texts and the boxes.
+#include <optional>
+#include <string>
+
+#include "core/PreviousReport.h"
+#include "core/Struct_Weather.h"
+#include "platform/ObservationFiles.h"
+
+class CDeruridaApp;
+
+// The observation date as it stands in the form's four date fields.
+struct ObservationDateTexts {
+    std::string Year, Month, Day, Hour;
+};
+
+class ISaveForm {
+  public:
+    virtual ~ISaveForm() = default;
+    virtual const Struct_Weather& Record() const = 0;
+    // No box of the form may appear (the Save command runs its batch of checks silently).
+    virtual bool Silent() const = 0;
+    virtual ObservationDateTexts ObservationDate() const = 0;
+    // The findings of the consistency checks, each line followed by "\r\n";
+    // empty when the observation is consistent.
+    virtual std::string Findings() = 0;
+    // The findings screen: 1 "Save as", 0 "No Save" (offered when mode is 1),
+    // 2 "Correct input data".
+    virtual int ShowFindings(const std::string& findings, int mode) = 0;
+    // What the report of three hours earlier gave; an empty one clears the form's values.
+    virtual void SetPreviousReport(const PreviousReport& previous) = 0;
+};
+
+// Results of SaveWeatherReport and SaveReportAndLogbook.
+inline constexpr int kSaved = 1;
+inline constexpr int kNotSaved = 0;        // no observation time, replace declined, or "No Save"
+inline constexpr int kDateInvalid = 2;     // also "Correct input data" on the findings screen
+inline constexpr int kSaveCancelled = -1;  // Cancel at a diskette prompt, or the report could not be written
+
+class ReportSaver {
+  public:
+    ReportSaver(CDeruridaApp& app, ISaveForm& form, IObservationFiles& files);
+
+    // Writes the report file of the observation (replacing one of the same
+    // time after the officer's Yes); no logbook record. mode goes to the
+    // findings screen (1 at exit, where "No Save" is offered).
+    int SaveWeatherReport(int mode);
+    // SaveWeatherReport, then the logbook record. -1 (with 37032 shown) when
+    // either was cancelled; the report and the logbook then stay in step.
+    int SaveReportAndLogbook(int mode);
+    // Reads the report of three hours before the form's observation time and
+    // hands what it gives to the form; the form's values are cleared first.
+    void LoadPreviousReport();
+
+  private:
+    // Puts back the report as it stood before this save.
+    void undoReport();
+
+    CDeruridaApp& m_app;
+    ISaveForm& m_form;
+    IObservationFiles& m_files;
+    // Whether this save replaced a report file, and its bytes, to be put back
+    // if the logbook record is cancelled: its own record is in the logbook.
+    bool m_replacedExisting = false;
+    std::optional<std::string> m_replacedReport;
+};

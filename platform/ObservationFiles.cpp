@@ -1,0 +1,204 @@
+#include "platform/ObservationFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "platform/AtomicFile.h"
+
+namespace {
+
+std::atomic<unsigned> tempCounter{0};
+
+// Closes the descriptor on every path out of a function.
+class Fd {
+  public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    // Closes now and reports whether the close succeeded: on a diskette or a
+    // network folder a delayed write error may show only here.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset(int fd = -1) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = fd;
+    }
+
+  private:
+    int m_fd;
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// Makes a new or renamed name in the folder durable. Some file systems cannot
+// sync a folder; the file itself is in place either way.
+void syncFolder(const std::string& folder) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+bool lastByte(int fd, off_t size, char& last) {
+    for (;;) {
+        const ssize_t n = ::pread(fd, &last, 1, size - 1);
+        if (n == 1) return true;
+        if (n < 0 && errno == EINTR) continue;
+        return false;
+    }
+}
+
+}  // namespace
+
+FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) return FileWriteStatus::OpenFailed;
+    const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+
+    // The old report stays until the new one is complete on the disk: a full
+    // diskette or a Cancel at a prompt must not cost the report already saved.
+    // The temporary file is in the same folder because rename() replaces in one
+    // step only within one file system; its name starts with "." and does not
+    // end in ".tlx", so no listing of reports offers it.
+    std::string tempPath;
+    Fd fd;
+    for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
+        tempPath = prefix + "." + name + ".tmp" + std::to_string(::getpid()) + "-" +
+                   std::to_string(tempCounter.fetch_add(1));
+        fd.reset(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.get() < 0 && errno != EEXIST) return FileWriteStatus::OpenFailed;
+    }
+    if (fd.get() < 0) return FileWriteStatus::OpenFailed;
+
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+
+    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    if (!fd.close() || !written || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        return FileWriteStatus::WriteFailed;
+    }
+    syncFolder(folderOf(path));
+    return FileWriteStatus::Written;
+}
+
+FileWriteStatus SystemObservationFiles::AppendLine(const std::string& path, std::string_view line) {
+    // Read and write: the last byte decides whether a line end is missing.
+    bool created = false;
+    Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC));
+    if (fd.get() < 0 && errno == ENOENT) {
+        fd.reset(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        created = fd.get() >= 0;
+    }
+    if (fd.get() < 0) return FileWriteStatus::OpenFailed;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileWriteStatus::OpenFailed;
+    const off_t former = st.st_size;
+
+    // A record cut short by a power cut, or a logbook edited ashore without a
+    // final line end, is kept as it is: the new record starts on a line of its
+    // own instead of being glued to it. A tail cut between CR and LF only
+    // needs its LF.
+    std::string bytes;
+    if (former > 0) {
+        char last = 0;
+        if (!lastByte(fd.get(), former, last)) return FileWriteStatus::WriteFailed;
+        if (last == '\r')
+            bytes = "\n";
+        else if (last != '\n')
+            bytes = "\r\n";
+    }
+    bytes += line;
+
+    // The record counts as saved only once it is on the disk. A write or sync
+    // that fails may have left part of it: cut the file back, so that a retry
+    // does not follow half a record.
+    // A logbook this append created is removed again, so that a cancelled
+    // first save leaves no empty logbook behind.
+    const auto forgetCreated = [&] {
+        if (!created) return;
+        ::unlink(path.c_str());
+        syncFolder(folderOf(path));
+    };
+    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+        if (::ftruncate(fd.get(), former) == 0) ::fsync(fd.get());
+        fd.close();
+        forgetCreated();
+        return FileWriteStatus::WriteFailed;
+    }
+    if (!fd.close()) {
+        if (::truncate(path.c_str(), former) == 0) forgetCreated();
+        return FileWriteStatus::WriteFailed;
+    }
+    // The first record creates the logbook: its name must survive a power cut too.
+    if (created) syncFolder(folderOf(path));
+    return FileWriteStatus::Written;
+}
+
+bool SystemObservationFiles::Exists(const std::string& path) const {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool SystemObservationFiles::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return false;
+    syncFolder(folderOf(path));
+    return true;
+}
+
+bool SystemObservationFiles::ReadFirstLine(const std::string& path, std::size_t maxChars,
+                                           std::string& line) const {
+    line.clear();
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::string buffer(maxChars, '\0');
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(fd.get(), buffer.data() + got, buffer.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) break;
+        const std::size_t start = got;
+        got += static_cast<std::size_t>(n);
+        const std::size_t feed = buffer.find('\n', start);
+        if (feed < got) {
+            got = feed + 1;
+            break;
+        }
+    }
+    buffer.resize(got);
+    line = std::move(buffer);
+    return true;
+}
+
+bool SystemObservationFiles::ReadWhole(const std::string& path, std::size_t maxBytes,
+                                       std::string& bytes) const {
+    return ReadSmallFile(path, maxBytes, bytes) == FileReadStatus::Read;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The report and logbook files in memory, with failures on request: a
+// diskette that cannot be opened, a disk that fills up part way through a
+// write, a sync that fails after every byte was written. Each failure is used
+// up by the call that meets it, so a retry after the officer's OK succeeds.
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "platform/ObservationFiles.h"
+
+class FakeObservationFiles final : public IObservationFiles {
+  public:
+    std::map<std::string, std::string> files;  // path -> bytes
+
+    int failOpens = 0;   // the next n writes cannot open their file
+    int failWrites = 0;  // the next n writes stop after failAfterBytes bytes
+    std::size_t failAfterBytes = 0;
+    int failFlushes = 0;  // the next n writes are complete but their sync fails
+    // A failed append cannot be cut back: its bytes stay at the end of the
+    // logbook, as after a power cut in the middle of the record.
+    bool undoFails = false;
+
+    int writeAttempts = 0;  // ReplaceWhole and AppendLine calls
+
+    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) override;
+    FileWriteStatus AppendLine(const std::string& path, std::string_view line) override;
+    bool Exists(const std::string& path) const override { return files.count(path) != 0; }
+    bool Remove(const std::string& path) override { return files.erase(path) != 0; }
+    bool ReadFirstLine(const std::string& path, std::size_t maxChars, std::string& line) const override;
+    bool ReadWhole(const std::string& path, std::size_t maxBytes, std::string& bytes) const override;
+
+  private:
+    // What reaches the file of a write of bytes, and whether it all did.
+    bool write(std::string_view bytes, std::string& reached);
+};
