@@ -1,0 +1,73 @@
+#pragma once
+// The observation form's logic (dialog 102), apart from its widgets: the form
+// variables, the flags the checks share, the exchange with the window, the
+// setup lock, the settings application, the new-observation reset and the
+// group display. The element checks and group decoders are added by concern
+// in further files of this folder.
+#include <map>
+#include <string>
+
+#include "core/Struct_Weather.h"
+#include "form/FormView.h"
+
+class CDeruridaApp;
+
+class CDeruridaDlg {
+public:
+    CDeruridaDlg(CDeruridaApp& app, IFormView& view);
+
+    // Opening sequence, once the window's controls exist.
+    void Open();
+
+    // Setup check: locks the form (state 1..4 and its message) or unlocks it
+    // and starts a new observation. True when the setup is complete.
+    bool SetupCheck(bool opening);
+    int SetupState() const { return m_setupState; }
+
+    enum class Scope { All, FixedData, ObservationItems };
+    void ApplySettings(Scope scope);
+    void NewObservation();
+    void SetFixedRecordElements();
+
+    // The exchange between the form variables and the window. Both apply the
+    // swell rules and the humidity rule afterwards.
+    void ReadForm();
+    void WriteForm();
+
+    // Group display: builds the group of a group field from the record.
+    void DisplayGroup(int groupId);
+    void DisplayAllGroups();
+
+    // Error box of the form (nothing while silent); warning answered Yes.
+    void ReportError(int messageId);
+    bool Warn(int messageId);
+
+    // State the checks share.
+    Struct_Weather record;
+    std::map<int, std::string> text;  // one variable per edit box
+    int latHemisphere = 0, lonHemisphere = 0;
+    int wetBulbFrozen = -1, loadingState = -1;
+    bool silent = false, menuCommand = false, correctionLoaded = false, dateEntered = false;
+    bool completedOnce = false;
+    enum FailFlag { FailBarometer, FailAirTemp, FailDryBulb, FailWetBulb, FailDewPoint, FailCount };
+    bool fail[FailCount] = {};
+    std::string pressure3hEarlier;
+    int currentYear = 0;
+
+    CDeruridaApp& app() { return m_app; }
+    IFormView& view() { return m_view; }
+
+private:
+    void applySwellRules();
+    void applyHumidityRule();
+    void enableField(int id, bool enabled, bool empty);
+
+    CDeruridaApp& m_app;
+    IFormView& m_view;
+    int m_setupState = 0;
+};
+
+// Temperature text as the officer may type it: a digit, "+" or "-" first (a
+// sign alone is refused), then digits with at most one point followed by
+// exactly one digit, the value strictly between -100 and 100.
+bool IsTemperatureText(const std::string& text);
