@@ -7,7 +7,11 @@
 #include "form/FormFields.h"
 
 CDeruridaDlg::CDeruridaDlg(CDeruridaApp& app, IFormView& view)
-    : record(app.fixedData, app.items), m_app(app), m_view(view) {
+    : record(app.fixedData, app.items), m_app(app), m_view(view), m_groupIds([] {
+          std::set<int> ids;
+          for (const GroupField& g : kGroupFields) ids.insert(g.id);
+          return ids;
+      }()) {
     text[fid::G9GGgg] = "9////";
 }
 

@@ -5,6 +5,7 @@
 // group display. The element checks and group decoders are added by concern
 // in further files of this folder.
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/Struct_Weather.h"
@@ -42,6 +43,34 @@ public:
     void ReportError(int messageId);
     bool Warn(int messageId);
 
+    // Focus events from the window: the check of a field that loses focus, and
+    // what a field does when it gains it.
+    void OnLeave(int id);
+    void OnEnter(int id);
+    // The check of one element field (true: accepted or not run).
+    bool CheckField(int id);
+    // Every element check in its fixed order.
+    void CheckAllElements();
+
+    // The steps every element check shares.
+    std::string FieldText(int id);  // the form variable, trimmed
+    void MarkModified();            // the modified mark the save and exit commands test
+    // Refusal: error flag, error box unless silent, form written back, fail
+    // flag set (FailCount for none), focus back on the field. Returns false.
+    bool Refuse(int fieldId, int messageId, int failFlag = FailCount);
+    // Usual-range question: Yes accepts, No puts the focus back (false). Passes while silent.
+    bool WarnOrRefocus(int fieldId, int messageId);
+    // A successful check clears the error flag unless silent.
+    void Accepted();
+    // The blanks an empty element field shows.
+    static std::string Blanks(int id);
+
+    // Operations of the group panel and the position checks, which the
+    // element checks call.
+    bool DecodeGroup(int groupId);
+    int CheckPositionOnLeave();
+    void RecheckAfterTimeChange();
+
     // State the checks share.
     Struct_Weather record;
     std::map<int, std::string> text;  // one variable per edit box
@@ -65,6 +94,7 @@ private:
     CDeruridaApp& m_app;
     IFormView& m_view;
     int m_setupState = 0;
+    const std::set<int> m_groupIds;
 };
 
 // Temperature text as the officer may type it: a digit, "+" or "-" first (a
