@@ -12,6 +12,7 @@
 #include "form/FormView.h"
 
 class CDeruridaApp;
+class IObservationFiles;
 
 class CDeruridaDlg {
 public:
@@ -81,6 +82,11 @@ public:
     enum FailFlag { FailBarometer, FailAirTemp, FailDryBulb, FailWetBulb, FailDewPoint, FailCount };
     bool fail[FailCount] = {};
     std::string pressure3hEarlier;
+    // The position groups of the report of three hours earlier, "/" turned
+    // into "*", for the position-change check and the course made good.
+    std::string previous99LaLaLa, previousQcLoLoLoLo;
+    // Where the report of three hours earlier is read; none: the real files.
+    IObservationFiles* reportFiles = nullptr;
     int currentYear = 0;
 
     CDeruridaApp& app() { return m_app; }
