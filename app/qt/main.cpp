@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/CDeruridaApp.h"
+#include "app/qt/HelpWindow.h"
 #include "app/qt/QtStartupScreens.h"
 #include "platform/qt/QtLocale.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     SystemClock clock;
     QtStartupScreens screens(clock);
     CDeruridaApp app(PlatformServices{paths, drives, locale, clock}, screens);
+    QtHelpViewer help;
+    app.SetHelpViewer(&help);
     app.InitInstance();
     if (!app.StartupFailure().empty()) {
         std::fprintf(stderr, "zerudi: cannot start: %s\n", app.StartupFailure().c_str());
