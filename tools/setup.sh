@@ -5,7 +5,7 @@ set -euo pipefail
 
 ZERUDI_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libchm-dev fonts-ipafont-gothic
   fp-utils  # chmcmd compiles the help; without it the build uses resources/help/compiled/
   googletest libgtest-dev libbenchmark-dev
