@@ -1,6 +1,330 @@
-// Checks of the Pressure fields of the observation form.
+// Checks of the pressure fields of the observation form: the loading state,
+// the barometer reading with the sea-level pressure it gives (4PPPP), and the
+// characteristic and amount of the three-hour tendency (5appp).
+#include "form/PressureChecks.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/CDeruridaApp.h"
+#include "app/ReportFiles.h"
+#include "core/Barometer.h"
+#include "core/NumberText.h"
+#include "core/PreviousReport.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
 #include "form/FormFields.h"
+#include "platform/ObservationFiles.h"
 
-void RegisterPressureChecks(CheckTable&) {}
+namespace {
+
+// Figures past the first decimal are dropped, not rounded: the officer's
+// 1013.27 is reported as 1013.2, as the barometer is read.
+std::string cutAfterFirstDecimal(const std::string& text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || point + 2 >= text.size()) return text;
+    return text.substr(0, point + 2);
+}
+
+// Digits with at most one point that is neither first nor last and has
+// exactly one digit after it; without a point at most five digits.
+bool isReadingText(const std::string& text) {
+    if (text.empty()) return false;
+    std::size_t point = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (point != std::string::npos) return false;
+            point = i;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    if (point == std::string::npos) return text.size() <= 5;
+    return point != 0 && point + 2 == text.size();
+}
+
+bool hasBlankInside(const std::string& trimmed) { return trimmed.find(' ') != std::string::npos; }
+
+// The air temperature of the method in use reduces the reading through the
+// column of air below the barometer.
+const std::string& airTemperatureText(CDeruridaDlg& form) {
+    return form.text[form.app().fixedData.DewPointMethod == 1 ? fid::AirTemp : fid::DryBulb];
+}
+
+// Sea-level pressure in tenths of hPa, as the sea-level field shows it.
+long long seaLevelTenths(CDeruridaDlg& form, double readingHpa) {
+    const double hpa = readingHpa + BarometerCorrection(form.app().fixedData, airTemperatureText(form), readingHpa);
+    return std::llround(hpa * 10.0);
+}
+
+std::string tenthsText(long long tenths, int width) {
+    return numtext::FormatFixed(static_cast<double>(tenths) / 10.0, 1, width, true);
+}
+
+// PPPP drops the thousands of hPa: the shown pressure without its point, its
+// last four figures (1013.2 gives 0132, 0998.4 gives 9984).
+std::string ppppFigures(const std::string& seaLevelText) {
+    std::string figures;
+    for (char c : seaLevelText)
+        if (c != '.') figures += c;
+    if (figures.size() > 4) figures.erase(0, figures.size() - 4);
+    return std::string(4 - figures.size(), '0') + figures;
+}
+
+void emptySeaLevelPressure(CDeruridaDlg& form) {
+    form.text[fid::SeaLevel].clear();
+    form.record.PPPP.clear();
+    form.DisplayGroup(fid::G4PPPP);
+}
+
+// The accepted path of a reading: the sea-level field, PPPP and 4PPPP. A new
+// PPPP empties a, so that the tendency is worked out again for it.
+void storeSeaLevelPressure(CDeruridaDlg& form, long long tenths) {
+    form.text[fid::SeaLevel] = tenthsText(tenths, 6);
+    const std::string pppp = ppppFigures(form.text[fid::SeaLevel]);
+    if (pppp != form.record.PPPP) form.record.a.clear();
+    form.record.PPPP = pppp;
+    form.DisplayGroup(fid::G4PPPP);
+}
+
+// ppp as it is shown ("01.3") and as the record keeps it ("013").
+std::string pppShown(double hpa) { return numtext::FormatFixed(hpa, 1, 4, true); }
+std::string pppRecord(const std::string& shown) {
+    std::string figures;
+    for (char c : shown)
+        if (c != '.') figures += c;
+    return figures;
+}
+
+// A ppp text the officer may type: the reading's format, 0 to 99.0 hPa.
+bool isTendencyAmountText(const std::string& cut) {
+    return isReadingText(cut) && numtext::LeadingDouble(cut) <= 99.0;
+}
+
+// Characteristic 4 is "steady": its amount can only be 000. Not asked while
+// the officer is still in a or ppp, where the other half is being typed.
+bool tendencyTypeAgreesWithAmount(CDeruridaDlg& form, const std::string& a, const std::string& pppFigures) {
+    const int focus = form.view().Focus();
+    if (focus == fid::Tendency || focus == fid::TendencyAmount) return true;
+    if (pppFigures.empty() || a != "4") return true;
+    return numtext::LeadingInt(pppFigures) == 0;
+}
+
+bool otherPressureOrTemperatureFailed(const CDeruridaDlg& form) {
+    return form.fail[CDeruridaDlg::FailAirTemp] || form.fail[CDeruridaDlg::FailDryBulb] ||
+           form.fail[CDeruridaDlg::FailWetBulb] || form.fail[CDeruridaDlg::FailDewPoint];
+}
+
+bool checkBarometer(CDeruridaDlg& form) {
+    if (otherPressureOrTemperatureFailed(form)) return true;
+    form.ReadForm();
+    std::string reading = form.FieldText(fid::Barometer);
+    if (reading.empty()) {
+        form.text[fid::Barometer] = CDeruridaDlg::Blanks(fid::Barometer);
+        emptySeaLevelPressure(form);
+        form.Accepted();
+        form.WriteForm();
+        return true;
+    }
+    form.MarkModified();
+    reading = cutAfterFirstDecimal(reading);
+    if (hasBlankInside(reading) || !isReadingText(reading))
+        return form.Refuse(fid::Barometer, 35024, CDeruridaDlg::FailBarometer);
+    const double readingHpa = numtext::LeadingDouble(reading);
+    const long long tenths = seaLevelTenths(form, readingHpa);
+    if (!CheckSeaLevelPressure(form, static_cast<double>(tenths) / 10.0)) {
+        form.WriteForm();
+        form.fail[CDeruridaDlg::FailBarometer] = true;
+        form.view().SetFocus(fid::Barometer);
+        return false;
+    }
+    form.text[fid::Barometer] = numtext::FormatFixed(readingHpa, 1, 6, true);
+    storeSeaLevelPressure(form, tenths);
+    form.WriteForm();
+    FillTendency(form);
+    form.Accepted();
+    return true;
+}
+
+void enterBarometer(CDeruridaDlg& form) { form.fail[CDeruridaDlg::FailBarometer] = false; }
+
+bool checkTendencyType(CDeruridaDlg& form) {
+    form.ReadForm();
+    const std::string a = form.FieldText(fid::Tendency);
+    if (a.empty()) {
+        form.text[fid::Tendency] = CDeruridaDlg::Blanks(fid::Tendency);
+        form.record.a.clear();
+        form.DisplayGroup(fid::G5appp);
+        form.Accepted();
+        form.WriteForm();
+        return true;
+    }
+    form.MarkModified();
+    const bool code = a == "/" || (a.size() == 1 && a[0] >= '0' && a[0] <= '8');
+    if (!code) {
+        form.ReportError(35026);
+        form.WriteForm();
+        // The focus coming back leaves the field the officer went to: its
+        // check must not answer this refusal with a box of its own.
+        const bool wasSilent = form.silent;
+        form.silent = true;
+        form.view().SetFocus(fid::Tendency);
+        form.silent = wasSilent;
+        return false;
+    }
+    if (!form.silent && a == "4") {
+        form.record.ppp = "000";
+        form.text[fid::TendencyAmount] = "00.0";
+    }
+    if (!tendencyTypeAgreesWithAmount(form, a, form.record.ppp)) return form.Refuse(fid::Tendency, 35212);
+    form.record.a = a;
+    form.DisplayGroup(fid::G5appp);
+    form.Accepted();
+    form.WriteForm();
+    return true;
+}
+
+bool checkTendencyAmount(CDeruridaDlg& form) {
+    if (!form.view().Enabled(fid::TendencyAmount)) return true;
+    form.ReadForm();
+    std::string ppp = form.FieldText(fid::TendencyAmount);
+    if (ppp.empty()) {
+        form.text[fid::TendencyAmount] = CDeruridaDlg::Blanks(fid::TendencyAmount);
+        form.record.ppp.clear();
+        form.DisplayGroup(fid::G5appp);
+        form.Accepted();
+        form.WriteForm();
+        return true;
+    }
+    form.MarkModified();
+    ppp = cutAfterFirstDecimal(ppp);
+    if (hasBlankInside(ppp) || !isTendencyAmountText(ppp)) return form.Refuse(fid::TendencyAmount, 35027);
+    const std::string shown = pppShown(numtext::LeadingDouble(ppp));
+    form.text[fid::TendencyAmount] = shown;
+    if (!form.silent && !tendencyTypeAgreesWithAmount(form, form.record.a, pppRecord(shown)))
+        return form.Refuse(fid::TendencyAmount, 35212);
+    form.record.ppp = pppRecord(shown);
+    form.DisplayGroup(fid::G5appp);
+    form.WriteForm();
+    if (!form.silent && !CheckTendencyAmount(form, numtext::LeadingInt(form.record.ppp))) {
+        form.view().SetFocus(fid::TendencyAmount);
+        return false;
+    }
+    form.Accepted();
+    return true;
+}
+
+// The loading state chooses the barometer height of the card: a change is
+// the ship's, not this observation's, so it goes into FIXDATA.DAT.
+bool changeLoadingState(CDeruridaDlg& form) {
+    form.ReadForm();
+    FixedShipData& fixed = form.app().fixedData;
+    if (form.loadingState == fixed.LoadState || form.loadingState < 0) return true;
+    if (!form.Warn(38009)) {
+        form.loadingState = fixed.LoadState;
+        form.WriteForm();
+        return true;
+    }
+    fixed.LoadState = form.loadingState;
+    form.app().WriteFixedData();
+    RecomputeSeaLevelPressure(form);
+    return true;
+}
+
+IObservationFiles& reportFiles(CDeruridaDlg& form) {
+    static SystemObservationFiles systemFiles;
+    return form.reportFiles ? *form.reportFiles : systemFiles;
+}
+
+}  // namespace
+
+bool CheckSeaLevelPressure(CDeruridaDlg& form, double seaLevelHpa) {
+    // Compared in tenths, as the pressure is shown and coded.
+    const long long tenths = std::llround(seaLevelHpa * 10.0);
+    if (tenths < 8700 || tenths >= 10700) {
+        form.ReportError(35025);
+        return false;
+    }
+    if (tenths < 9300 || tenths > 10500) return form.Warn(36004);
+    return true;
+}
+
+bool CheckSeaLevelPressurePPPP(CDeruridaDlg& form, const std::string& pppp) {
+    const int n = numtext::LeadingInt(pppp);
+    if (n >= 701 && n <= 8699) {
+        form.ReportError(35025);
+        return false;
+    }
+    if ((n >= 501 && n <= 700) || (n >= 8700 && n <= 9299)) return form.Warn(36004);
+    return true;
+}
+
+bool CheckTendencyAmount(CDeruridaDlg& form, int pppTenths) {
+    if (pppTenths > 250) {
+        form.ReportError(35027);
+        return false;
+    }
+    if (pppTenths >= 151) return form.Warn(36005);
+    return true;
+}
+
+void RecomputeSeaLevelPressure(CDeruridaDlg& form) {
+    const std::string reading = cutAfterFirstDecimal(form.FieldText(fid::Barometer));
+    if (reading.empty()) {
+        emptySeaLevelPressure(form);
+        form.WriteForm();
+        return;
+    }
+    // A reading the officer has not yet got past its check gives no pressure
+    // to report: PPPP stays as the last accepted reading left it.
+    if (!isReadingText(reading)) return;
+    storeSeaLevelPressure(form, seaLevelTenths(form, numtext::LeadingDouble(reading)));
+    form.WriteForm();
+    FillTendency(form);
+}
+
+void FillTendency(CDeruridaDlg& form) {
+    if (form.menuCommand) return;
+    const std::string seaLevel = form.FieldText(fid::SeaLevel);
+    if (seaLevel.empty() || !form.record.a.empty() || form.pressure3hEarlier.empty()) return;
+    const long long now = std::llround(numtext::LeadingDouble(seaLevel) * 10.0);
+    const long long earlier = std::llround(numtext::LeadingDouble(form.pressure3hEarlier) * 10.0);
+    const long long d = now - earlier;
+    form.text[fid::Tendency] = d > 0 ? "2" : d == 0 ? "4" : "7";
+    if (std::llabs(d) < 250) form.text[fid::TendencyAmount] = pppShown(static_cast<double>(std::llabs(d)) / 10.0);
+    form.record.a = form.text[fid::Tendency];
+    // An amount of 25.0 hPa or more is left as the officer typed it; the
+    // record takes it only as a valid ppp.
+    const std::string ppp = cutAfterFirstDecimal(form.FieldText(fid::TendencyAmount));
+    form.record.ppp = isTendencyAmountText(ppp) ? pppRecord(pppShown(numtext::LeadingDouble(ppp))) : std::string();
+    form.DisplayGroup(fid::G5appp);
+    form.WriteForm();
+}
+
+void LoadPreviousReport(CDeruridaDlg& form) {
+    form.pressure3hEarlier.clear();
+    form.previous99LaLaLa.clear();
+    form.previousQcLoLoLoLo.clear();
+    const std::string path = PreviousReportPath(
+        form.app().settings.ReportFolder, numtext::LeadingInt(form.FieldText(fid::Year)),
+        numtext::LeadingInt(form.FieldText(fid::Month)), numtext::LeadingInt(form.FieldText(fid::Day)),
+        numtext::LeadingInt(form.FieldText(fid::Hour)));
+    IObservationFiles& files = reportFiles(form);
+    if (path.empty() || !files.Exists(path)) return;
+    const std::string text = ReadReportFile(files, path);
+    if (text.empty()) return;
+    const PreviousReport previous = ParsePreviousReport(text);
+    form.pressure3hEarlier = previous.PressureHpa;
+    form.previous99LaLaLa = previous.Group99LaLaLa;
+    form.previousQcLoLoLoLo = previous.GroupQcLoLoLoLo;
+}
+
+void RegisterPressureChecks(CheckTable& table) {
+    table.onLeave[fid::FullLoad] = changeLoadingState;
+    table.onLeave[fid::InBallast] = changeLoadingState;
+    table.onLeave[fid::Barometer] = checkBarometer;
+    table.onEnter[fid::Barometer] = enterBarometer;
+    table.onLeave[fid::Tendency] = checkTendencyType;
+    table.onLeave[fid::TendencyAmount] = checkTendencyAmount;
+}

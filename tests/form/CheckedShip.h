@@ -2,6 +2,7 @@
 // A ship whose set-up is complete, with its observation form open: the
 // officer's hand for the element check tests. Boxes are answered from the
 // presenter's script; one the test did not expect fails it.
+#include <functional>
 #include <string>
 
 #include "app/CDeruridaApp.h"
@@ -21,12 +22,22 @@ struct CheckedShip {
         void RunMainForm(CDeruridaApp&) override {}
     };
 
+    // Qt leaves the field the officer went to when the focus is put back:
+    // onFocus sees the form at that moment.
+    struct View : FakeFormView {
+        std::function<void(int)> onFocus;
+        void SetFocus(int id) override {
+            if (onFocus) onFocus(id);
+            FakeFormView::SetFocus(id);
+        }
+    };
+
     TempDir root;
     FakePlatform platform;
     NoScreens screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
-    FakeFormView view;
+    View view;
     CDeruridaDlg form{app, view};
 
     // 28 November 2013, 11:50 UTC: the observation of 12 UTC.
