@@ -1,6 +1,297 @@
-// Checks of the Wind fields of the observation form.
+// Checks of the wind fields of the observation form: the true wind (Nddff and
+// 00fff), and the apparent wind with the ship's heading, speed and course that
+// the true wind is worked out from and that the logbook keeps.
+#include "form/WindChecks.h"
+
+#include <cmath>
+
+#include "app/CDeruridaApp.h"
+#include "core/Navigation.h"
+#include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
 #include "form/FormFields.h"
 
-void RegisterWindChecks(CheckTable&) {}
+namespace {
+
+using numtext::FormatFixed;
+using numtext::FormatInt;
+using numtext::LeadingDouble;
+using numtext::LeadingInt;
+
+// Figures past the first decimal are dropped, not rounded, as for the barometer.
+std::string cutAfterFirstDecimal(const std::string& text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || point + 2 >= text.size()) return text;
+    return text.substr(0, point + 2);
+}
+
+// The barometer reading's format: digits with at most one point that is
+// neither first nor last and has exactly one digit after it; without a point
+// at most five digits.
+bool isReadingText(const std::string& text) {
+    if (text.empty()) return false;
+    std::size_t point = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (point != std::string::npos) return false;
+            point = i;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    if (point == std::string::npos) return text.size() <= 5;
+    return point != 0 && point + 2 == text.size();
+}
+
+bool allDigits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Knots are reported whole, a half knot going up.
+int wholeKnots(double knots) { return static_cast<int>(std::floor(knots + 0.5)); }
+
+bool apparentWindEntered(CDeruridaDlg& form) { return form.app().fixedData.WindInput == 1; }
+
+void redrawWindGroups(CDeruridaDlg& form) { form.DisplayGroup(fid::GNddff); }  // Nddff and 00fff together
+
+// The end of an empty check: blanks in the field, the error flag cleared unless silent.
+bool acceptEmpty(CDeruridaDlg& form, int fieldId) {
+    form.text[fieldId] = CDeruridaDlg::Blanks(fieldId);
+    form.Accepted();
+    form.WriteForm();
+    return true;
+}
+
+// True wind direction dd (1051): tens of degrees, "00" calm, "99" variable,
+// "//" not determined.
+bool checkTrueDirection(CDeruridaDlg& form) {
+    form.ReadForm();
+    const std::string t = form.FieldText(fid::TrueDir);
+    Struct_Weather& r = form.record;
+    if (t.empty()) {
+        r.dd.clear();
+        redrawWindGroups(form);
+        return acceptEmpty(form, fid::TrueDir);
+    }
+    form.MarkModified();
+    if ((t == "0" || t == "00") && form.FieldText(fid::TrueSpeed).empty()) {
+        // Calm: the officer need not type a speed of nothing.
+        form.text[fid::TrueDir] = "00";
+        form.text[fid::TrueSpeed] = "0.0";
+        r.dd = "00";
+        r.ff = "00";
+        r.fff.clear();  // a calm has no 00fff group
+    } else if (t == "//" || t == "99") {
+        r.dd = t;
+        form.text[fid::TrueDir] = t;
+    } else if (allDigits(t) && LeadingInt(t) <= 36) {
+        r.dd = FormatInt(LeadingInt(t), 2, true);
+        form.text[fid::TrueDir] = r.dd;
+    } else {
+        return form.Refuse(fid::TrueDir, 35140);
+    }
+    redrawWindGroups(form);
+    form.Accepted();
+    form.WriteForm();
+    return true;
+}
+
+// dd "00" is a calm and only a calm has no direction: a direction with no wind,
+// or a wind with no direction, would contradict itself in Nddff. The speed is
+// stored all the same; the officer is sent to it unless already at the wind.
+bool ddAndSpeedAgree(CDeruridaDlg& form, double knots) {
+    const std::string& dd = form.record.dd;
+    int message = 0;
+    if (dd == "00" && knots >= 0.5)
+        message = 35143;
+    else if (dd != "00" && dd != "//" && !dd.empty() && knots == 0.0)
+        message = 35144;
+    else if (dd != "00" && dd != "//" && !dd.empty() && knots > 0.0 && knots < 0.5)
+        message = 35146;
+    if (message == 0) return true;
+    form.ReportError(message);
+    const int focus = form.view().Focus();
+    if (focus != fid::TrueDir && focus != fid::TrueSpeed && focus != fid::GNddff) form.view().SetFocus(fid::TrueSpeed);
+    return false;
+}
+
+// True wind speed (1052), in knots.
+bool checkTrueSpeed(CDeruridaDlg& form) {
+    form.ReadForm();
+    std::string t = form.FieldText(fid::TrueSpeed);
+    Struct_Weather& r = form.record;
+    if (t.empty()) {
+        r.ff.clear();
+        r.fff.clear();
+        redrawWindGroups(form);
+        return acceptEmpty(form, fid::TrueSpeed);
+    }
+    form.MarkModified();
+    if (t == "//") {
+        r.ff = "//";
+        r.fff.clear();
+        form.text[fid::TrueSpeed] = t;
+        redrawWindGroups(form);
+        form.Accepted();
+        form.WriteForm();
+        return true;
+    }
+    t = cutAfterFirstDecimal(t);
+    if (!isReadingText(t)) return form.Refuse(fid::TrueSpeed, 35001);
+    double knots = LeadingDouble(t);
+    if (!form.silent) {
+        if (knots >= 1000.0) return form.Refuse(fid::TrueSpeed, 35145);
+        if (knots > 80.0 && !form.Warn(36003)) {
+            form.view().SetFocus(fid::TrueSpeed);
+            form.Accepted();
+            return false;
+        }
+    }
+    const bool agree = ddAndSpeedAgree(form, knots);
+    if (knots >= 1000.0) knots = 999.0;
+    form.text[fid::TrueSpeed] = FormatFixed(knots, 1, 5, true);
+    const int whole = wholeKnots(knots);
+    if (whole < 99) {
+        r.ff = FormatInt(whole, 2, true);
+        r.fff.clear();
+    } else {
+        // Too fast for ff: ff is coded 99 and the speed follows in 00fff.
+        r.ff = "99";
+        r.fff = FormatInt(whole > 999 ? 999 : whole, 3, true);
+    }
+    redrawWindGroups(form);
+    if (agree) form.Accepted();
+    form.WriteForm();
+    return agree;
+}
+
+// An apparent wind or ship's movement emptied: the true wind worked out from
+// it no longer holds. A corrected report keeps the true wind it was sent with.
+void apparentInputEmptied(CDeruridaDlg& form, bool recompute) {
+    if (!apparentWindEntered(form) || form.correctionLoaded || form.silent) return;
+    form.text[fid::TrueDir].clear();
+    form.text[fid::TrueSpeed].clear();
+    form.WriteForm();
+    if (recompute) RecomputeTrueWind(form);
+    form.CheckField(fid::TrueDir);
+    form.CheckField(fid::TrueSpeed);
+}
+
+// The five inputs of the true wind share one pattern: run only while enabled;
+// empty: the record's element emptied; accepted: stored, then the true wind.
+struct ApparentInput {
+    int fieldId;
+    int messageId;
+    bool marksForm;             // the others mark it through the true wind checks
+    bool recomputeWhenEmptied;  // not for the ship's speed
+    std::string Struct_Weather::*element;
+};
+
+// Whole degrees within [lowest, 360], stored as typed.
+bool checkDegrees(CDeruridaDlg& form, const ApparentInput& in, int lowest) {
+    if (!form.view().Enabled(in.fieldId)) return true;
+    form.ReadForm();
+    const std::string t = form.FieldText(in.fieldId);
+    if (t.empty()) {
+        (form.record.*in.element).clear();
+        acceptEmpty(form, in.fieldId);
+        apparentInputEmptied(form, in.recomputeWhenEmptied);
+        return true;
+    }
+    if (in.marksForm) form.MarkModified();
+    if (!allDigits(t) || LeadingInt(t) < lowest || LeadingInt(t) > 360) return form.Refuse(in.fieldId, in.messageId);
+    form.record.*in.element = t;
+    form.Accepted();
+    form.WriteForm();
+    RecomputeTrueWind(form);
+    return true;
+}
+
+// Knots in the reading's format up to highest, shown with one decimal, stored whole.
+bool checkKnots(CDeruridaDlg& form, const ApparentInput& in, double highest) {
+    if (!form.view().Enabled(in.fieldId)) return true;
+    form.ReadForm();
+    std::string t = form.FieldText(in.fieldId);
+    if (t.empty()) {
+        (form.record.*in.element).clear();
+        acceptEmpty(form, in.fieldId);
+        apparentInputEmptied(form, in.recomputeWhenEmptied);
+        return true;
+    }
+    if (in.marksForm) form.MarkModified();
+    t = cutAfterFirstDecimal(t);
+    if (!isReadingText(t) || LeadingDouble(t) > highest) return form.Refuse(in.fieldId, in.messageId);
+    const double knots = LeadingDouble(t);
+    form.text[in.fieldId] = FormatFixed(knots, 1);
+    form.record.*in.element = FormatInt(wholeKnots(knots));
+    form.Accepted();
+    form.WriteForm();
+    RecomputeTrueWind(form);
+    return true;
+}
+
+const ApparentInput kApparentDir{fid::ApparentDir, 35141, false, true, &Struct_Weather::ApparentWindDir};
+const ApparentInput kApparentSpeed{fid::ApparentSpeed, 35142, false, true, &Struct_Weather::ApparentWindSpeed};
+const ApparentInput kHeading{fid::Heading, 35151, true, true, &Struct_Weather::ShipHeading};
+const ApparentInput kShipSpeed{fid::ShipSpeed, 35152, false, false, &Struct_Weather::ShipSpeed};
+const ApparentInput kCourse{fid::Course, 35153, true, true, &Struct_Weather::ShipCourse};
+
+bool checkApparentDirection(CDeruridaDlg& form) { return checkDegrees(form, kApparentDir, 0); }
+bool checkApparentSpeed(CDeruridaDlg& form) { return checkKnots(form, kApparentSpeed, 999.9); }
+// A heading due north is written 360, never 0.
+bool checkHeading(CDeruridaDlg& form) { return checkDegrees(form, kHeading, 1); }
+bool checkShipSpeed(CDeruridaDlg& form) { return checkKnots(form, kShipSpeed, 99.9); }
+bool checkCourse(CDeruridaDlg& form) { return checkDegrees(form, kCourse, 0); }
+
+// dd in tens of degrees: 355 up to 5 degrees is north, 36; 5 up to 15 is 01.
+int directionTens(int degrees) {
+    const int tens = (degrees + 5) / 10;
+    return tens == 0 || tens >= 36 ? 36 : tens;
+}
+
+}  // namespace
+
+void RecomputeTrueWind(CDeruridaDlg& form) {
+    if (!apparentWindEntered(form)) return;
+    const Struct_Weather& r = form.record;
+    // The ship steers its heading when no course is given, and the other way round.
+    std::string heading = r.ShipHeading, course = r.ShipCourse;
+    if (course.empty()) course = heading;
+    if (heading.empty()) heading = course;
+    if (r.ApparentWindDir.empty() || r.ApparentWindSpeed.empty() || heading.empty() || r.ShipSpeed.empty()) {
+        form.text[fid::TrueDir].clear();
+        form.text[fid::TrueSpeed].clear();
+        form.WriteForm();
+        form.CheckField(fid::TrueDir);
+        form.CheckField(fid::TrueSpeed);
+        return;
+    }
+    int directionDeg = 0, speedKt = 0;
+    TrueWind(LeadingInt(course), LeadingInt(heading), LeadingDouble(r.ShipSpeed), LeadingDouble(r.ApparentWindDir),
+             wholeKnots(LeadingDouble(r.ApparentWindSpeed)), directionDeg, speedKt);
+    if (speedKt > 999) speedKt = 999;
+    form.text[fid::TrueDir] = FormatInt(speedKt == 0 ? 0 : directionTens(directionDeg));
+    form.text[fid::TrueSpeed] = FormatInt(speedKt);
+    form.WriteForm();
+    // The officer did not type these: no question about them.
+    const bool wasSilent = form.silent;
+    form.silent = true;
+    form.CheckField(fid::TrueDir);
+    form.CheckField(fid::TrueSpeed);
+    form.silent = wasSilent;
+}
+
+void RegisterWindChecks(CheckTable& table) {
+    table.onLeave[fid::TrueDir] = checkTrueDirection;
+    table.onLeave[fid::TrueSpeed] = checkTrueSpeed;
+    table.onLeave[fid::ApparentDir] = checkApparentDirection;
+    table.onLeave[fid::ApparentSpeed] = checkApparentSpeed;
+    table.onLeave[fid::Heading] = checkHeading;
+    table.onLeave[fid::ShipSpeed] = checkShipSpeed;
+    table.onLeave[fid::Course] = checkCourse;
+}
