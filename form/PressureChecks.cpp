@@ -14,6 +14,7 @@
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
 #include "form/FormFields.h"
+#include "form/TemperatureChecks.h"
 #include "platform/ObservationFiles.h"
 
 namespace {
@@ -142,6 +143,9 @@ bool checkBarometer(CDeruridaDlg& form) {
     form.text[fid::Barometer] = numtext::FormatFixed(readingHpa, 1, 6, true);
     storeSeaLevelPressure(form, tenths);
     form.WriteForm();
+    // The psychrometer's dew point and the hygrometer's wet bulb both depend
+    // on the pressure the thermometers stood at.
+    RecomputeTemperaturesAfterPressureChange(form);
     FillTendency(form);
     form.Accepted();
     return true;
@@ -281,6 +285,7 @@ void RecomputeSeaLevelPressure(CDeruridaDlg& form) {
     if (!isReadingText(reading)) return;
     storeSeaLevelPressure(form, seaLevelTenths(form, numtext::LeadingDouble(reading)));
     form.WriteForm();
+    RecomputeTemperaturesAfterPressureChange(form);
     FillTendency(form);
 }
 

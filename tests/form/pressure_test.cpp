@@ -284,3 +284,23 @@ TEST(PressureChecks, ARefusedTypeIsAnsweredOnlyByItsOwnBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The psychrometer's dew point is found at the pressure the thermometers
+// stood at: a new reading finds it again.
+TEST(PressureChecks, ANewReadingRecomputesThePsychrometersDewPoint) {
+    CheckedShip ship;
+    ship.app.fixedData.DewPointMethod = 1;
+    ship.Open();
+    ship.Enter(fid::AirTemp, "20.0");
+    ship.Enter(fid::WetBulb, "15.0");
+    const std::string atStandardPressure = ship.form.record.TdTdTd;
+    ASSERT_FALSE(atStandardPressure.empty());
+    ship.presenter.Expect(ship.Message(36004), kResultYes);
+    EXPECT_TRUE(ship.Enter(fid::Barometer, "900.0"));
+    EXPECT_NE(ship.form.record.TdTdTd, atStandardPressure);
+    EXPECT_EQ(ship.view.Text(fid::G2SnTdTdTd), "20" + ship.form.record.TdTdTd);
+}
+
+}  // namespace
