@@ -88,6 +88,16 @@ public:
     // Where the report of three hours earlier is read; none: the real files.
     IObservationFiles* reportFiles = nullptr;
     int currentYear = 0;
+    // Set when the officer confirms a choice on the total-cloud or the
+    // lowest-cloud screen: the N and Nh checks then fill the other cloud
+    // fields even in a batch, and clear the flag.
+    bool totalCloudChosen = false, lowestCloudChosen = false;
+    // Key that left the last sea-ice field (zi): 1 Tab, -1 Shift+Tab, 0 neither.
+    int seaIceTabKey = 0;
+    // Past weather W1W2 as a pair (0, 1 and 2 exclude one another; W1 is the
+    // higher code). Passes while the focus is in W1 or W2, fails without a
+    // message when no window has the focus. Shared with the 7wwW1W2 decoder.
+    bool CheckPastWeatherPair(const std::string& w1, const std::string& w2);
 
     CDeruridaApp& app() { return m_app; }
     IFormView& view() { return m_view; }

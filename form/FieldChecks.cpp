@@ -12,7 +12,8 @@ const CheckTable& FieldChecks() {
         RegisterPressureChecks(t);
         RegisterTemperatureChecks(t);
         RegisterWindChecks(t);
-        RegisterWaveWeatherChecks(t);
+        RegisterWaveChecks(t);
+        RegisterWeatherCloudIceChecks(t);
         return t;
     }();
     return table;

@@ -26,4 +26,5 @@ void RegisterTimePositionChecks(CheckTable& table);  // year..hour, position, he
 void RegisterPressureChecks(CheckTable& table);      // loading state, barometer, a, ppp
 void RegisterTemperatureChecks(CheckTable& table);   // air, wet bulb, freeze, dry bulb, dew point, humidity, SST
 void RegisterWindChecks(CheckTable& table);          // true and apparent wind, heading, speed, course
-void RegisterWaveWeatherChecks(CheckTable& table);   // waves, swells, visibility, weather, clouds, ice
+void RegisterWaveChecks(CheckTable& table);          // wind waves, swells, wave recorder
+void RegisterWeatherCloudIceChecks(CheckTable& table);  // visibility, weather, clouds, ice

@@ -1,6 +1,0 @@
-// Checks of the WaveWeather fields of the observation form.
-#include "form/CDeruridaDlg.h"
-#include "form/FieldChecks.h"
-#include "form/FormFields.h"
-
-void RegisterWaveWeatherChecks(CheckTable&) {}

@@ -1,0 +1,67 @@
+#pragma once
+// An opened observation form of a ship whose set-up is complete, for the
+// checks of waves, visibility, weather, clouds and ice: the officer types into
+// a field and leaves it for another, the test reads the fields, the record,
+// the boxes and the focus.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/CDeruridaApp.h"
+#include "app/FileStartupSteps.h"
+#include "app/FixedDataFile.h"
+#include "app/ObservationItemsFile.h"
+#include "form/CDeruridaDlg.h"
+#include "form/FormFields.h"
+#include "platform/fake/FakePlatform.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TempDir.h"
+#include "tests/form/FakeFormView.h"
+
+struct WaveWeatherForm {
+    struct NoScreens : FileStartupSteps {
+        using FileStartupSteps::FileStartupSteps;
+        void RunMainForm(CDeruridaApp&) override {}
+    };
+
+    TempDir root;
+    FakePlatform platform;
+    NoScreens screens{platform.clock};
+    CDeruridaApp app{platform.services(), screens};
+    ScriptedPresenter presenter;
+    FakeFormView view;
+    CDeruridaDlg form{app, view};
+
+    // setUp changes the ship's settings (a wave recorder, ice observed) before the form opens.
+    explicit WaveWeatherForm(const std::function<void(CDeruridaApp&)>& setUp = {}) {
+        app.SetBoxPresenter(&presenter);
+        app.settings.FixedDataPath = root / "FIXDATA.DAT";
+        app.settings.ItemsPath = root / "MOKSDATA.DAT";
+        app.settings.ReportFolder = root / "tlx/";
+        app.settings.LogbookFolder = root / "log/";
+        app.fixedData.CallSign = "ABCD7";
+        app.fixedData.CardType = 1;
+        if (setUp) setUp(app);
+        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
+        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        form.Open();
+        app.errorFlag = 0;
+    }
+
+    // The officer types text into id and moves the focus to next (0: no window
+    // keeps the focus); the field's check runs. True when it accepted the text.
+    bool Leave(int id, const std::string& text, int next) {
+        view.Type(id, text);
+        view.focus = next;
+        form.ReadForm();
+        return form.CheckField(id);
+    }
+
+    // The box of entry id, answered.
+    void ExpectBox(int id, int answer = kResultOk) { presenter.Expect(app.LoadText(id), answer); }
+
+    std::string Shown(int id) const { return view.Text(id); }
+};
