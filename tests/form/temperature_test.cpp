@@ -7,6 +7,7 @@
 #include "core/Barometer.h"
 #include "core/FormulaText.h"
 #include "core/Formulas.h"
+#include "core/NumberText.h"
 #include "form/TemperatureChecks.h"
 #include "tests/form/CheckedShip.h"
 
@@ -353,6 +354,22 @@ TEST(TemperatureChecks, TheSeaTemperatureIsCodedByTheMethodInUse) {
     ASSERT_TRUE(ship.Enter(fid::SeaTemp, ""));
     EXPECT_EQ(ship.view.Text(fid::G0SsTwTwTw), "0****");
     EXPECT_EQ(ship.view.Text(fid::SeaTemp), "     ");
+}
+
+TEST(TemperatureChecks, ANewAirTemperatureReducesTheReadingThroughItsAirColumnAgain) {
+    CheckedShip ship;
+    // A card with a barometer 30 m above the sea at full load.
+    ship.app.fixedData.CardType = 0;
+    ship.app.fixedData.LoadState = 0;
+    ship.app.fixedData.HeightFullLoad = "30";
+    ship.Open();
+    ASSERT_TRUE(ship.Enter(fid::Barometer, "1000.0"));
+    for (const char* air : {"30.0", "-10.0"}) {
+        SCOPED_TRACE(air);
+        ASSERT_TRUE(ship.Enter(fid::AirTemp, air));
+        const double expected = 1000.0 + BarometerCorrection(ship.app.fixedData, air, 1000.0);
+        EXPECT_NEAR(numtext::LeadingDouble(ship.view.Text(fid::SeaLevel)), expected, 0.051);
+    }
 }
 
 }  // namespace
