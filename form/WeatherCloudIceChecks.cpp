@@ -147,7 +147,10 @@ bool checkPastWeather(CDeruridaDlg& form, bool first) {
     form.text[fid::W1] = w1.empty() ? CDeruridaDlg::Blanks(fid::W1) : w1;
     form.text[fid::W2] = w2.empty() ? CDeruridaDlg::Blanks(fid::W2) : w2;
     if (focusToW2) form.view().SetFocus(fid::W2);
-    if (!form.silent && !form.CheckPastWeatherPair(w1, w2)) return refocus(form, own);
+    if (!form.silent && !form.CheckPastWeatherPair(w1, w2)) {
+        form.app().errorFlag = 1;  // also when the pair failed without a box
+        return refocus(form, own);
+    }
     // The pair is stored as arranged, so the group never shows the old order.
     if (first || rearranged) form.record.W1 = w1;
     if (!first || rearranged) form.record.W2 = w2;
@@ -367,10 +370,7 @@ bool checkIceTrend(CDeruridaDlg& form) {
 bool CDeruridaDlg::CheckPastWeatherPair(const std::string& w1, const std::string& w2) {
     const int focus = view().Focus();
     if (focus == fid::W1 || focus == fid::W2) return true;
-    if (focus == 0) {
-        app().errorFlag = 1;
-        return false;
-    }
+    if (focus == 0) return false;
     const std::string pair = w1 + w2;
     for (const char* exclusive : {"21", "10", "20", "12", "01", "02"})
         if (pair == exclusive) {

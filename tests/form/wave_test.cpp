@@ -128,6 +128,15 @@ TEST(WaveHeights, TheLimitOf25MetresHoldsInABatchToo) {
             EXPECT_TRUE(f.form.silent);
         }
     }
+    // The same through the batch the Save command runs.
+    WaveWeatherForm f;
+    ASSERT_TRUE(f.Leave(fid::WavePeriod, "08", fid::WaveHeight));
+    ASSERT_TRUE(f.Leave(fid::WaveHeight, "3.0", fid::Tendency));
+    f.view.Type(fid::WaveHeight, "50");
+    f.form.silent = true;
+    f.form.CheckAllElements();
+    EXPECT_EQ(f.app.errorFlag, 1);
+    EXPECT_EQ(f.form.record.Encode2PwPwHwHw(), "20806");
 }
 
 TEST(SwellDirections, NoSwellAndConfusedSwellSettleTheSecondSwell) {

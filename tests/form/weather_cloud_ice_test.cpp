@@ -109,7 +109,7 @@ TEST(PastWeather, ThePairIsOrderedAndCloudCoverCodesExcludeOneAnother) {
         const char* name;
         const char *w1, *w2;
         int left, next;
-        int error;
+        int error;  // 0: accepted, -1: refused without a box
         const char *shownW1, *shownW2;
         const char *recordW1, *recordW2;
         int focusAfter;
@@ -125,13 +125,15 @@ TEST(PastWeather, ThePairIsOrderedAndCloudCoverCodesExcludeOneAnother) {
         {"the same code twice", "6", "6", fid::W2, fid::TotalCloud, 0, "6", "6", "", "6", fid::TotalCloud},
         {"not a code in W2", "6", "x", fid::W2, fid::TotalCloud, 35173, "6", "", "", "", fid::W2},
         {"not a code in W1, W2 moves up", "x", "5", fid::W1, fid::W2, 35173, "5", " ", "5", "", fid::W1},
+        {"a pair left with no window focused is refused without a box", "1", "0", fid::W2, 0, -1, "1", "0", "", "",
+         fid::W2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WaveWeatherForm f;
         f.view.Type(fid::W1, row.w1);
         f.view.Type(fid::W2, row.w2);
-        if (row.error) f.ExpectBox(row.error);
+        if (row.error > 0) f.ExpectBox(row.error);  // -1: refused without a box
         EXPECT_EQ(f.Leave(row.left, row.left == fid::W1 ? row.w1 : row.w2, row.next), row.error == 0);
         EXPECT_EQ(f.Shown(fid::W1), row.shownW1);
         EXPECT_EQ(f.Shown(fid::W2), row.shownW2);
@@ -164,7 +166,7 @@ TEST(PastWeather, ThePairCheckWaitsForTheFocusToLeaveThePair) {
         f.view.focus = row.focus;
         if (row.box) f.ExpectBox(row.box);
         EXPECT_EQ(f.form.CheckPastWeatherPair(row.w1, row.w2), row.ok);
-        EXPECT_EQ(f.app.errorFlag, row.ok ? 0 : 1);
+        EXPECT_EQ(f.app.errorFlag, row.box ? 1 : 0);
     }
 }
 
