@@ -1,8 +1,7 @@
 #pragma once
 #include "app/FileStartupSteps.h"
 
-// Start-up steps of the Qt program; the main window is the status window
-// until the observation form exists.
+// Start-up steps of the Qt program; the main window is the observation form.
 class QtStartupScreens final : public FileStartupSteps {
   public:
     using FileStartupSteps::FileStartupSteps;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/CDeruridaApp.h"
+#include "app/qt/BoxScreens.h"
 #include "app/qt/HelpWindow.h"
 #include "app/qt/QtStartupScreens.h"
 #include "platform/qt/QtLocale.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     SystemClock clock;
     QtStartupScreens screens(clock);
     CDeruridaApp app(PlatformServices{paths, drives, locale, clock}, screens);
+    QtBoxPresenter boxes;
+    app.SetBoxPresenter(&boxes);
     QtHelpViewer help;
     app.SetHelpViewer(&help);
     app.InitInstance();

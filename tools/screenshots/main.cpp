@@ -1,8 +1,10 @@
-// Developer aid: renders the program's box screens and the busy window in both
-// languages to PNG files, to look at them without clicking through the program.
+// Developer aid: renders the program's box screens, the busy window and the
+// observation form (with a whole observation typed in) in both languages to
+// PNG files, to look at them without clicking through the program.
 //   build/bin/zerudi_screenshots /tmp/shots     (offscreen or under xvfb-run -a)
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,8 +12,13 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
+#include "app/FixedDataFile.h"
+#include "app/ObservationItemsFile.h"
 #include "app/qt/BoxScreens.h"
 #include "app/qt/CShowStatusDlg.h"
+#include "form/CDeruridaDlg.h"
+#include "form/FormFields.h"
+#include "form/qt/CDeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace {
@@ -36,6 +43,90 @@ public:
         return dialog->exec();
     }
 };
+
+void Save(QWidget* w, const QString& path) {
+    w->grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+// A ship that reports everything: psychrometer, true wind of a VOSClim ship
+// (so the apparent wind is open too), a wave recorder, every visual element.
+void PrepareShip(CDeruridaApp& app, const QString& root) {
+    const std::string r = root.toStdString();
+    app.settings.FixedDataPath = r + "/FIXDATA.DAT";
+    app.settings.ItemsPath = r + "/MOKSDATA.DAT";
+    app.settings.ReportFolder = r + "/tlx/";
+    app.settings.LogbookFolder = r + "/log/";
+    FixedShipData& f = app.fixedData;
+    f.CallSign = "JGQH";
+    f.CardType = 1;
+    f.TotalCorrection = "+01.5";
+    f.WindInput = 0;
+    f.VosClimStatus = 0;
+    f.WaveRecorder = 0;
+    for (auto& s : app.items.switches) s = 0;
+    WriteFixedDataFile(app.settings.FixedDataPath, f, DateTime{2013, 11, 28});
+    WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+}
+
+// The observation of 28 November 2013, 12 UTC, as the officer types it.
+void TypeObservation(CDeruridaDlgWindow& window) {
+    const std::pair<int, const char*> fields[] = {
+        {fid::LatDeg, "35"},        {fid::LatMin, "41"},      {fid::LonDeg, "139"},     {fid::LonMin, "46"},
+        {fid::Ds, "5"},             {fid::Vs, "4"},           {fid::Barometer, "1011.7"}, {fid::Tendency, "2"},
+        {fid::TendencyAmount, "1.5"}, {fid::AirTemp, "18.5"}, {fid::WetBulb, "15.2"},   {fid::TrueDir, "27"},
+        {fid::TrueSpeed, "15"},     {fid::SeaTemp, "19.0"},   {fid::ApparentDir, "300"}, {fid::ApparentSpeed, "22"},
+        {fid::Heading, "225"},      {fid::ShipSpeed, "12.5"}, {fid::Course, "225"},     {fid::WavePeriod, "5"},
+        {fid::WaveHeight, "1.5"},   {fid::Swell1Dir, "27"},   {fid::Swell1Period, "8"}, {fid::Swell1Height, "2.0"},
+        {fid::Swell2Dir, "32"},     {fid::Swell2Period, "10"}, {fid::Swell2Height, "1.0"}, {fid::Visibility, "20000"},
+        {fid::PresentWeather, "02"}, {fid::W1, "1"},          {fid::W2, "0"},           {fid::TotalCloud, "6"},
+        {fid::LowestCloud, "3"},    {fid::CH, "1"},           {fid::CM, "2"},           {fid::CL, "5"},
+        {fid::CloudHeight, "800"},  {fid::RecorderPeriod, "6"}, {fid::RecorderHeight, "1.8"}, {fid::Is, "1"},
+        {fid::EsEs, "02"},          {fid::Rs, "1"},           {fid::Ci, "1"},           {fid::Si, "2"},
+        {fid::Bi, "0"},             {fid::Di, "4"},           {fid::Zi, "0"},
+    };
+    for (const auto& [id, text] : fields) {
+        window.SetText(id, text);
+        window.SetModified(id, true);
+    }
+    CDeruridaDlg& form = window.logic();
+    form.silent = true;
+    form.ReadForm();
+    form.CheckAllElements();
+    form.silent = false;
+}
+
+void ShotForm(CDeruridaApp& app, const QString& folder) {
+    QTemporaryDir root;
+    PrepareShip(app, root.path());
+    app.settings.JapaneseSystem = true;
+    app.settings.Language = 0;
+    CDeruridaDlgWindow window(app);
+    window.show();
+    window.Open();
+    TypeObservation(window);
+    QApplication::processEvents();
+    Save(&window, folder + "/102-form-en.png");
+    window.SwitchLanguage(1);
+    window.adjustSize();
+    QApplication::processEvents();
+    Save(&window, folder + "/102-form-ja.png");
+    window.SwitchLanguage(0);
+    window.adjustSize();
+    QApplication::processEvents();
+    Save(&window, folder + "/102-form-en-again.png");
+    window.done(0);
+
+    // A system whose locale is not Japanese: no language menu, single-byte signs.
+    app.settings.JapaneseSystem = false;
+    app.settings.Language = 0;
+    CDeruridaDlgWindow english(app);
+    english.show();
+    english.Open();
+    QApplication::processEvents();
+    Save(&english, folder + "/102-form-en-only-empty.png");
+    english.done(0);
+}
 
 }  // namespace
 
@@ -73,5 +164,6 @@ int main(int argc, char** argv) {
         busy.grab().save(path);
         std::printf("%s\n", qPrintable(path));
     }
+    ShotForm(app, folder);
     return 0;
 }

@@ -1,0 +1,446 @@
+#include "form/qt/CDeruridaDlgWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QShortcut>
+#include <utility>
+
+#include "app/CDeruridaApp.h"
+#include "app/qt/Captions.h"
+#include "form/CDeruridaDlg.h"
+#include "form/FormFields.h"
+#include "form/qt/CFocusEdit.h"
+#include "form/qt/CMyCheckBox.h"
+#include "form/qt/CaptionControls.h"
+#include "form/qt/FormMenus.h"
+
+namespace {
+
+// The humidity screen has no screen number of its own; it goes by its dialog.
+constexpr int kHumidityScreen = 39027;
+
+constexpr int kExitCommand = 32793, kJapaneseCommand = 32798, kEnglishCommand = 32799;
+
+// The help files of the Help menu, opened at their start page.
+const std::map<int, const char*> kHelpFiles = {
+    {32800, "Zerudi"},         {32801, "WeatherCode"}, {32803, "Cloud"},    {32804, "BeaufortScale"},
+    {32805, "ServicesofPMO"}, {32813, "Correction"},  {32802, "Inmarsat"}, {32815, "VOSClim"},
+};
+
+// The words that tell apart the fields of a frame without captions of their own.
+struct AccessibleWords {
+    int id;
+    const char* english;
+    const char* japanese;
+};
+const AccessibleWords kFieldWords[] = {
+    {fid::LatDeg, "degrees", "度"}, {fid::LatMin, "minutes", "分"},
+    {fid::LonDeg, "degrees", "度"}, {fid::LonMin, "minutes", "分"},
+};
+
+bool isTracked(const QWidget* w) { return qobject_cast<const CFocusEdit*>(w) || qobject_cast<const CMyCheckBox*>(w); }
+
+int idOf(const QWidget* w) { return w ? w->objectName().toInt() : 0; }
+
+}  // namespace
+
+CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDialog(parent), m_app(app) {
+    setObjectName(QStringLiteral("102"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    buildControls();
+    m_logic = std::make_unique<CDeruridaDlg>(app, *this);
+    connectControls();
+    m_logic->silent = false;
+
+    SetCommand(kExitCommand, [this] { done(QDialog::Accepted); });
+    SetCommand(kJapaneseCommand, [this] { SwitchLanguage(1); });
+    SetCommand(kEnglishCommand, [this] { SwitchLanguage(0); });
+    for (const auto& [command, file] : kHelpFiles)
+        SetCommand(command, [this, file = file] { m_app.ShowHelpTopic(file, "", ""); });
+    SetTexts();
+
+    // Accelerator table 243: the keys are taken, so that nothing else acts on them.
+    for (const Accelerator& a : BuiltinMenus().accelerators) {
+        if (a.table != kFormAccelerators) continue;
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(a.keys)), this);
+        const int command = a.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { runCommand(command); });
+    }
+}
+
+CDeruridaDlgWindow::~CDeruridaDlgWindow() = default;
+
+void CDeruridaDlgWindow::Open() { m_logic->Open(); }
+
+QWidget* CDeruridaDlgWindow::control(int id) const {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+void CDeruridaDlgWindow::connectControls() {
+    for (auto& [id, widget] : m_controls) {
+        if (auto* edit = qobject_cast<CFocusEdit*>(widget)) {
+            connect(edit, &CFocusEdit::focusEntered, this, [this](CFocusEdit* e, Qt::FocusReason reason) {
+                if (reason != Qt::PopupFocusReason) m_focusInGroupPanel = e->InGroupPanel();
+                onFocusEntered(e->id(), reason);
+            });
+            connect(edit, &CFocusEdit::focusLeft, this,
+                    [this](CFocusEdit* e, Qt::FocusReason reason) { onFocusLeft(e->id(), reason, false); });
+            const int source = id;
+            connect(edit, &CFocusEdit::auxScreenRequested, this,
+                    [this, source](int screen) { emit auxScreenRequested(screen, source); });
+        } else if (auto* hemisphere = qobject_cast<CMyCheckBox*>(widget)) {
+            connect(hemisphere, &CMyCheckBox::focusEntered, this,
+                    [this](CMyCheckBox* b, Qt::FocusReason reason) { onFocusEntered(b->id(), reason); });
+            connect(hemisphere, &CMyCheckBox::focusLeft, this,
+                    [this](CMyCheckBox* b, Qt::FocusReason reason) { onFocusLeft(b->id(), reason, true); });
+        }
+        // Hemisphere, loading state and "Freeze": a click is checked at once.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const int buttonId = id;
+            connect(button, &QAbstractButton::clicked, this, [this, buttonId] { m_logic->CheckField(buttonId); });
+        }
+    }
+}
+
+// ---- Texts -----------------------------------------------------------------
+
+void CDeruridaDlgWindow::SetTexts() {
+    const ProgramSettings& s = m_app.settings;
+    const bool japanese = s.JapaneseSystem && s.Language == 1;
+    SetCaptionText(this, japanese ? 33097 : 33098, m_app);
+    ApplyCaptionBlock(this, 11000, 11073, 74, m_app);
+
+    auto setButton = [this](int id, const char* text) {
+        auto* button = static_cast<QAbstractButton*>(control(id));
+        button->setText(QString::fromUtf8(text));
+        button->setAccessibleName(button->text());
+    };
+    setButton(fid::FullLoad, japanese ? "満載時" : "At full load");
+    setButton(fid::InBallast, japanese ? "空船時" : "In ballast");
+    // The humidity frame has two caption lines in English; a frame title has
+    // one line, so they are shown side by side.
+    auto* humidity = static_cast<QGroupBox*>(control(39020));
+    humidity->setTitle(japanese ? QStringLiteral("相対湿度(RH)") : QStringLiteral("Relative humidity"));
+    humidity->setAccessibleName(humidity->title());
+
+    setUnitTexts();
+    setAccessibleNames();
+    buildMenu();
+}
+
+void CDeruridaDlgWindow::setUnitTexts() {
+    // Single-byte signs where the system cannot switch to Japanese, the
+    // double-byte ones of the Japanese system's fonts otherwise.
+    const bool singleByte = !m_app.settings.JapaneseSystem;
+    for (const UnitLabel& u : m_units) {
+        switch (u.unit) {
+            case Unit::Degree: u.label->setText(QStringLiteral("°")); break;
+            case Unit::Minute: u.label->setText(singleByte ? QStringLiteral("'") : QStringLiteral("′")); break;
+            case Unit::Celsius: u.label->setText(singleByte ? QStringLiteral("°C") : QStringLiteral("℃")); break;
+            case Unit::Fixed: break;
+        }
+    }
+}
+
+// An edit box is named by the caption of its frame and of its field
+// ("Latitude degrees", "True wind Speed"), in the language in force.
+void CDeruridaDlgWindow::setAccessibleNames() {
+    const bool japanese = m_app.settings.Language == 1;
+    for (auto& [id, widget] : m_controls) {
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (!edit) continue;
+        QStringList words;
+        for (QWidget* p = edit->parentWidget(); p && p != m_body; p = p->parentWidget())
+            if (auto* frame = qobject_cast<QGroupBox*>(p); frame && !frame->title().isEmpty()) {
+                words << frame->title();
+                break;
+            }
+        if (auto it = m_captionOf.find(id); it != m_captionOf.end()) words << it->second->text();
+        for (const AccessibleWords& w : kFieldWords)
+            if (w.id == id) words << QString::fromUtf8(japanese ? w.japanese : w.english);
+        edit->setAccessibleName(words.join(u' ').replace(u'\n', u' ').simplified());
+    }
+}
+
+// ---- Menus -----------------------------------------------------------------
+
+void CDeruridaDlgWindow::buildMenu() {
+    const ProgramSettings& s = m_app.settings;
+    const int menu = !s.JapaneseSystem ? kMenuEnglishOnly : s.Language == 0 ? kMenuEnglish : kMenuJapanese;
+    m_actions = FillMenuBar(m_menuBar, menu);
+    // The item of the language in force is taken out of its menu.
+    if (s.JapaneseSystem) {
+        const int own = s.Language == 0 ? kEnglishCommand : kJapaneseCommand;
+        if (QAction* action = menuAction(own)) {
+            for (QObject* o : action->associatedObjects())
+                if (auto* w = qobject_cast<QWidget*>(o)) w->removeAction(action);
+            m_actions.erase(own);
+            action->deleteLater();
+        }
+    }
+    for (auto& [command, action] : m_actions) {
+        const int id = command;
+        connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+    }
+    applyMenuStates();
+}
+
+void CDeruridaDlgWindow::applyMenuStates() {
+    for (auto& [command, action] : m_actions) {
+        auto wanted = m_menuWanted.find(command);
+        action->setEnabled(m_commands.count(command) && (wanted == m_menuWanted.end() || wanted->second));
+    }
+}
+
+QAction* CDeruridaDlgWindow::menuAction(int commandId) const {
+    auto it = m_actions.find(commandId);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CDeruridaDlgWindow::SetCommand(int commandId, std::function<void()> handler) {
+    m_commands[commandId] = std::move(handler);
+    applyMenuStates();
+}
+
+void CDeruridaDlgWindow::runCommand(int commandId) {
+    auto it = m_commands.find(commandId);
+    if (it == m_commands.end()) return;
+    // While a command runs, a field check set off by the focus leaving for a
+    // screen skips the position check and the tendency fill.
+    m_logic->menuCommand = true;
+    const std::function<void()> handler = it->second;
+    handler();
+    m_logic->menuCommand = false;
+}
+
+void CDeruridaDlgWindow::SwitchLanguage(int language) {
+    ProgramSettings& s = m_app.settings;
+    if (!s.JapaneseSystem || s.Language == language) return;
+    s.Language = language;
+    // A freshly loaded menu: correction and save are open whatever the set-up
+    // state, VOSClim only for a registered ship.
+    m_menuWanted[cmd::CorrectReports] = true;
+    m_menuWanted[cmd::SaveReport] = true;
+    m_menuWanted[cmd::VosClim] = m_app.fixedData.VosClimStatus == 0;
+    SetTexts();
+}
+
+// ---- The view --------------------------------------------------------------
+
+std::string CDeruridaDlgWindow::Text(int id) const {
+    auto* edit = qobject_cast<QLineEdit*>(control(id));
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+void CDeruridaDlgWindow::SetText(int id, const std::string& text) {
+    auto* edit = qobject_cast<QLineEdit*>(control(id));
+    if (!edit) return;
+    const QString t = QString::fromStdString(text);
+    // setText() clears the modified mark: only a changed text is written.
+    if (edit->text() != t) edit->setText(t);
+}
+
+bool CDeruridaDlgWindow::Enabled(int id) const {
+    QWidget* w = control(id);
+    return w && w->isEnabled();
+}
+
+void CDeruridaDlgWindow::SetEnabled(int id, bool enabled) {
+    if (QWidget* w = control(id)) w->setEnabled(enabled);
+}
+
+void CDeruridaDlgWindow::SetReadOnly(int id, bool readOnly) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setReadOnly(readOnly);
+}
+
+bool CDeruridaDlgWindow::ReadOnly(int id) const {
+    auto* edit = qobject_cast<QLineEdit*>(control(id));
+    return edit && edit->isReadOnly();
+}
+
+bool CDeruridaDlgWindow::Modified(int id) const {
+    auto* edit = qobject_cast<QLineEdit*>(control(id));
+    return edit && edit->isModified();
+}
+
+void CDeruridaDlgWindow::SetModified(int id, bool modified) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setModified(modified);
+}
+
+bool CDeruridaDlgWindow::Checked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(control(id));
+    return button && button->isChecked();
+}
+
+void CDeruridaDlgWindow::SetChecked(int id, bool checked) {
+    auto* button = qobject_cast<QAbstractButton*>(control(id));
+    if (!button || button->isChecked() == checked) return;
+    // A radio button of a pair cannot be unchecked by itself: "none" is a
+    // state of the form (no loading state chosen).
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
+void CDeruridaDlgWindow::SetFocus(int id) {
+    QWidget* w = control(id);
+    if (!w || !w->isEnabled()) return;
+    if (isActiveWindow()) {
+        // Qt sends the focus-out and focus-in events inside setFocus().
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Inactive (a box just closed, or not yet shown): Qt only remembers the
+    // focus for later, so the leave and enter handlers run here, at once.
+    w->setFocus(Qt::OtherFocusReason);
+    if (isTracked(w) && id == m_current) return;
+    if (m_current) {
+        const int old = std::exchange(m_current, 0);
+        const QWidget* oldWidget = control(old);
+        if (!(qobject_cast<const CMyCheckBox*>(oldWidget) && m_logic->silent)) m_logic->OnLeave(old);
+        if (m_current || focusWidget() != w) return;  // the check put the focus back on its own field
+    }
+    if (!isTracked(w)) return;
+    m_current = id;
+    m_logic->OnEnter(id);
+}
+
+int CDeruridaDlgWindow::Focus() const {
+    QWidget* f = focusWidget();
+    const int id = idOf(f);
+    return f && control(id) == f ? id : 0;
+}
+
+void CDeruridaDlgWindow::SetMenuEnabled(int commandId, bool enabled) {
+    m_menuWanted[commandId] = enabled;
+    applyMenuStates();
+}
+
+void CDeruridaDlgWindow::SetAllControlsEnabled(bool enabled) { m_body->setEnabled(enabled); }
+
+// ---- Focus -----------------------------------------------------------------
+
+// The focus as the form sees it moves only inside the form: a box or a menu
+// taking the keyboard for a while is not leaving the field.
+void CDeruridaDlgWindow::onFocusEntered(int id, Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason || id == m_current) return;
+    if (m_current) {
+        // The focus moved while the window was inactive: the field it left is
+        // checked now, before the new one is entered.
+        const int old = std::exchange(m_current, 0);
+        if (!(qobject_cast<const CMyCheckBox*>(control(old)) && m_logic->silent)) m_logic->OnLeave(old);
+        if (m_current || focusWidget() != control(id)) return;
+    }
+    m_current = id;
+    m_logic->OnEnter(id);
+}
+
+void CDeruridaDlgWindow::onFocusLeft(int id, Qt::FocusReason reason, bool button) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    if (id != m_current) return;  // never entered: Qt moved the focus on before it arrived
+    m_current = 0;
+    // A hemisphere button repeats its click when it loses the focus, except in a silent batch.
+    if (button && m_logic->silent) return;
+    m_logic->OnLeave(id);
+}
+
+bool CDeruridaDlgWindow::isGroupField(const QWidget* w) const {
+    const int id = idOf(w);
+    for (const GroupField& g : kGroupFields)
+        if (g.id == id) return control(id) == w;
+    return false;
+}
+
+QWidget* CDeruridaDlgWindow::nextTabStop(QWidget* from, bool next) const {
+    QWidget* w = from;
+    for (;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from) return nullptr;
+        if (!m_body->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+            !w->isVisibleTo(this) || w->focusProxy())
+            continue;
+        // A pair of radio buttons is one stop: the checked one, or the first.
+        if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked()) {
+            bool otherChecked = false;
+            for (QRadioButton* r : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                otherChecked = otherChecked || (r != radio && r->isChecked() && r->isEnabled());
+            if (otherChecked) continue;
+        }
+        return w;
+    }
+}
+
+// Tab runs through the element fields only, from the last back to the year;
+// Shift+Tab in the year goes to the last enabled element field. The group
+// panel, entered with the mouse, keeps Tab inside itself.
+bool CDeruridaDlgWindow::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    if (!from || !m_body->isAncestorOf(from)) return QDialog::focusNextPrevChild(next);
+    QWidget* to = nextTabStop(from, next);
+    if (!to) return true;
+    const auto chainIndex = [this](const QWidget* w) {
+        for (std::size_t i = 0; i < m_tabOrder.size(); ++i)
+            if (m_tabOrder[i] == w) return static_cast<int>(i);
+        return -1;
+    };
+    if (isGroupField(from)) {
+        if (!isGroupField(to)) to = control(next ? fid::GYYGGiw : fid::GIceGroup);
+    } else if (next) {
+        if (isGroupField(to) || chainIndex(to) < chainIndex(from)) to = control(fid::Year);
+    } else if (from == control(fid::Year) || isGroupField(to) || chainIndex(to) > chainIndex(from)) {
+        to = nextTabStop(control(fid::GTransmit), false);
+    }
+    if (!to) return true;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// ---- Keys and closing ------------------------------------------------------
+
+void CDeruridaDlgWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape neither close the form nor move the focus.
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: event->accept(); return;
+        default: QDialog::keyPressEvent(event);
+    }
+}
+
+void CDeruridaDlgWindow::closeEvent(QCloseEvent* event) {
+    // The window's close box is the Exit command.
+    event->ignore();
+    runCommand(kExitCommand);
+}
+
+void CDeruridaDlgWindow::onFrameClicked(ClickableFrame* frame, QPoint pos) {
+    static const std::map<int, int> kFrameScreens = {
+        {11000, 0},  {11017, 6},  {39020, kHumidityScreen}, {11028, 7},  {11005, 1},  {11006, 1},
+        {11033, 10}, {11037, 10}, {11041, 11},              {11054, 19}, {11053, 15}, {11044, 14},
+        {11049, 20}, {11043, 13}, {11042, 12},              {11013, 5},  {11029, 9},  {11023, 8},
+        {11020, 25},
+    };
+    int screen = -1;
+    if (frame->id() == 11009) {
+        // The pressure frame: the tendency in its lower part, the reading above.
+        QWidget* tendency = control(11012);
+        const QPoint inTendency = tendency->mapFrom(frame, pos);
+        screen = tendency->rect().contains(inTendency) || pos.y() > tendency->geometry().top() ? 4 : 3;
+    } else if (auto it = kFrameScreens.find(frame->id()); it != kFrameScreens.end()) {
+        screen = it->second;
+    }
+    if (screen >= 0) emit auxScreenRequested(screen, frame->id());
+}

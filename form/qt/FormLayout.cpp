@@ -1,0 +1,497 @@
+// The layout of dialog 102: every control placed with its id. The element
+// frames sit on a grid in the order the officer reads the observation (time,
+// position and movement; pressure, temperatures, wind and sea temperature;
+// waves, visibility, weather and clouds, ice), the group panel below them.
+#include <QFontDatabase>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "form/FormFields.h"
+#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/CFocusEdit.h"
+#include "form/qt/CMyCheckBox.h"
+#include "form/qt/CaptionControls.h"
+
+namespace {
+
+// Frames a click opens a screen from (the others pass the click on).
+bool frameClickable(int id) {
+    switch (id) {
+        case 11000: case 11005: case 11006: case 11009: case 11013: case 11017: case 11020: case 11023:
+        case 11028: case 11029: case 11033: case 11037: case 11041: case 11042: case 11043: case 11044:
+        case 11049: case 11053: case 11054: case 39020: return true;
+        default: return false;
+    }
+}
+
+// The group panel: each group's symbolic form as WMO spells it, above its box.
+struct GroupLabel {
+    int id;
+    const char* label;  // nullptr: caption 11073 from the string table
+};
+const GroupLabel kGroupLabels[4][8] = {
+    {{1085, nullptr}, {1090, "CALLSIGN"}, {1094, "Y Y G G i w"}, {1095, "9 9 LaLaLa"}, {1096, "QcLoLoLoLo"},
+     {1097, "iRiXhVV"}, {1098, "N d d f f"}, {1099, "( O O f f f ) "}},
+    {{1086, "1 Sn T T T"}, {1091, "2SnTdTdTd"}, {1100, "4 P P P P"}, {1101, "5 a p p p "}, {1102, "7wwW1W1"},
+     {1103, "8NhCLCMCH"}, {1104, "9 G G g g"}, {1105, "2 2 2 DsVs"}},
+    {{1087, "0SsTwTwTw"}, {1092, "1PaPaHaHa"}, {1106, "2PwPwHwHw"}, {1107, "3dw1dw1dw2dw2"}, {1108, "4Pw1Pw1Hw1Hw1"},
+     {1109, "5Pw2Pw2Hw2Hw2"}, {1110, "6IsEsEsRs"}, {1111, "8SwTbTbTb"}},
+    {{1088, "I C E"}, {1093, "ciSibiDizi"}, {0, nullptr}, {0, nullptr}, {0, nullptr}, {0, nullptr}, {0, nullptr},
+     {0, nullptr}},
+};
+
+QGridLayout* gridOf(QWidget* frame) {
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(4);
+    return grid;
+}
+
+}  // namespace
+
+CFocusEdit* CDeruridaDlgWindow::addEdit(int id, QWidget* parent) {
+    int maxChars = 5, auxScreen = -1;
+    bool digits = false, group = false, editable = true;
+    for (const ElementField& f : kElementFields)
+        if (f.id == id) maxChars = f.maxChars, digits = f.digitsOnly, auxScreen = f.auxScreen;
+    for (const GroupField& g : kGroupFields)
+        if (g.id == id) maxChars = g.maxChars, group = true, editable = g.editable;
+    // 0SsTwTwTw and 8NhCLCMCH count as element fields when they take the focus.
+    const bool panelClass = group && id != fid::G0SsTwTwTw && id != fid::G8NhCLCMCH;
+    CFocusEdit* edit = panelClass ? new CFocusEdit1(id, parent) : new CFocusEdit(id, parent);
+    edit->setMaxLength(maxChars);
+    edit->SetDigitsOnly(digits);
+    edit->SetAuxScreen(auxScreen);
+    if (group) {
+        edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        edit->setAlignment(Qt::AlignCenter);
+        if (!editable) {
+            edit->setReadOnly(true);
+            // Identifier, call sign and ICE are shown, not typed: Tab passes them by.
+            edit->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+    const int shown = qMax(maxChars, group ? 7 : 3);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(shown, u'0')) + 16);
+    m_controls[id] = edit;
+    return edit;
+}
+
+QLabel* CDeruridaDlgWindow::addUnit(QWidget* parent, Unit unit, const char* fixed) {
+    auto* label = new QLabel(QString::fromUtf8(fixed), parent);
+    m_units.push_back({label, unit});
+    return label;
+}
+
+ClickableFrame* CDeruridaDlgWindow::addFrame(int id, QWidget* parent) {
+    auto* frame = new ClickableFrame(id, frameClickable(id), parent);
+    if (frame->clickable()) connect(frame, &ClickableFrame::clicked, this, &CDeruridaDlgWindow::onFrameClicked);
+    m_controls[id] = frame;
+    return frame;
+}
+
+QLabel* CDeruridaDlgWindow::addCaption(int id, QWidget* parent) {
+    // The cloud-type and sea-ice captions open the screen of their element;
+    // "Ship dir" and "Ship speed" open the movement screen.
+    static const std::map<int, int> kCaptionScreens = {{11046, 16}, {11047, 17}, {11048, 18}, {11059, 21},
+                                                       {11060, 22}, {11061, 22}, {11062, 23}, {11063, 24},
+                                                       {11007, 2},  {11008, 2}};
+    QLabel* label;
+    if (auto it = kCaptionScreens.find(id); it != kCaptionScreens.end()) {
+        auto* clickable = new ClickableLabel(id, it->second != 2, parent);
+        const int screen = it->second;
+        connect(clickable, &ClickableLabel::clicked, this, [this, screen, id] { emit auxScreenRequested(screen, id); });
+        label = clickable;
+    } else {
+        label = new QLabel(parent);
+        label->setObjectName(QString::number(id));
+    }
+    m_controls[id] = label;
+    return label;
+}
+
+void CDeruridaDlgWindow::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_menuBar = new QMenuBar(this);
+    outer->setMenuBar(m_menuBar);
+    m_body = new QWidget(this);
+    outer->addWidget(m_body);
+    auto* page = new QVBoxLayout(m_body);
+    page->setContentsMargins(10, 8, 10, 10);
+    page->setSpacing(8);
+
+    // A caption, its edit and its unit on one row of a frame's grid.
+    auto row = [this](QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit, const char* fixed = "") {
+        QWidget* frame = grid->parentWidget();
+        if (captionId) {
+            QLabel* caption = addCaption(captionId, frame);
+            m_captionOf[fieldId] = caption;
+            grid->addWidget(caption, r, c, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        grid->addWidget(addEdit(fieldId, frame), r, c + 1);
+        if (unit != Unit::Fixed || *fixed) grid->addWidget(addUnit(frame, unit, fixed), r, c + 2);
+    };
+    auto radio = [this](int id, const char* caption, QWidget* parent) {
+        auto* button = new CMyCheckBox(id, QString::fromUtf8(caption), parent);
+        m_controls[id] = button;
+        return button;
+    };
+
+    // Time and position, ship's movement.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    {
+        ClickableFrame* time = addFrame(11000, m_body);
+        QGridLayout* g = gridOf(time);
+        const int ids[] = {fid::Year, fid::Month, fid::Day, fid::Hour};
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) g->setColumnMinimumWidth(3 * i - 1, 6);
+            row(g, 0, 3 * i, 11001 + i, ids[i], Unit::Fixed);
+        }
+        g->setColumnStretch(12, 1);
+        top->addWidget(time);
+    }
+    for (int frameId : {11005, 11006}) {
+        const bool lat = frameId == 11005;
+        ClickableFrame* frame = addFrame(frameId, m_body);
+        QGridLayout* g = gridOf(frame);
+        g->addWidget(addEdit(lat ? fid::LatDeg : fid::LonDeg, frame), 0, 0);
+        g->addWidget(addUnit(frame, Unit::Degree), 0, 1);
+        g->addWidget(addEdit(lat ? fid::LatMin : fid::LonMin, frame), 0, 2);
+        g->addWidget(addUnit(frame, Unit::Minute), 0, 3);
+        g->setColumnMinimumWidth(4, 6);
+        g->addWidget(radio(lat ? fid::LatN : fid::LonE, lat ? "N" : "E", frame), 0, 5);
+        g->addWidget(radio(lat ? fid::LatS : fid::LonW, lat ? "S" : "W", frame), 0, 6);
+        g->setColumnStretch(7, 1);
+        top->addWidget(frame);
+    }
+    {
+        // Ds and Vs have no frame caption of their own: their captions open the screen.
+        // A blank title keeps its box level with the titled frames beside it.
+        auto* movement = new QGroupBox(QStringLiteral(" "), m_body);
+        QGridLayout* g = gridOf(movement);
+        row(g, 0, 0, 11007, fid::Ds, Unit::Fixed);
+        g->addWidget(addCaption(11064, movement), 0, 2);
+        g->setColumnMinimumWidth(3, 8);
+        row(g, 0, 4, 11008, fid::Vs, Unit::Fixed);
+        g->addWidget(addCaption(11065, movement), 0, 6);
+        g->setColumnStretch(7, 1);
+        top->addWidget(movement);
+    }
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+
+    // Pressure: the loading state and the reading in the upper part, the
+    // tendency in the lower.
+    ClickableFrame* pressure = addFrame(11009, m_body);
+    {
+        auto* v = new QVBoxLayout(pressure);
+        v->setContentsMargins(8, 4, 8, 6);
+        v->setSpacing(4);
+        auto* loading = new QGroupBox(pressure);
+        loading->setObjectName(QString::number(fid::LoadingFrame));
+        m_controls[fid::LoadingFrame] = loading;
+        auto* lh = new QHBoxLayout(loading);
+        lh->setContentsMargins(8, 2, 8, 2);
+        for (int id : {fid::FullLoad, fid::InBallast}) {
+            auto* button = new QRadioButton(loading);
+            button->setObjectName(QString::number(id));
+            m_controls[id] = button;
+                lh->addWidget(button);
+        }
+        lh->addStretch();
+        v->addWidget(loading);
+        auto* upper = new QGridLayout;
+        upper->setHorizontalSpacing(5);
+        QLabel* read = addCaption(11010, pressure);
+        m_captionOf[fid::Barometer] = read;
+        upper->addWidget(read, 0, 0);
+        upper->addWidget(addEdit(fid::Barometer, pressure), 0, 1);
+        upper->addWidget(addUnit(pressure, Unit::Fixed, "hPa"), 0, 2);
+        QLabel* atSeaLevel = addCaption(11011, pressure);
+        m_captionOf[fid::SeaLevel] = atSeaLevel;
+        upper->addWidget(atSeaLevel, 1, 0);
+        // The sea-level pressure is computed, never typed: always disabled, its text visible.
+        auto* seaLevel = new QLineEdit(pressure);
+        seaLevel->setObjectName(QString::number(fid::SeaLevel));
+        seaLevel->setReadOnly(true);
+        seaLevel->setEnabled(false);
+        seaLevel->setFixedWidth(seaLevel->fontMetrics().horizontalAdvance(QString(6, u'0')) + 16);
+        m_controls[fid::SeaLevel] = seaLevel;
+        upper->addWidget(seaLevel, 1, 1);
+        upper->addWidget(addUnit(pressure, Unit::Fixed, "hPa"), 1, 2);
+        upper->setColumnStretch(3, 1);
+        v->addLayout(upper);
+        ClickableFrame* tendency = addFrame(11012, pressure);
+        QGridLayout* t = gridOf(tendency);
+        row(t, 0, 0, 11066, fid::Tendency, Unit::Fixed);
+        t->setColumnMinimumWidth(3, 8);
+        row(t, 0, 4, 11067, fid::TendencyAmount, Unit::Fixed, "hPa");
+        t->setColumnStretch(7, 1);
+        v->addWidget(tendency);
+        v->addStretch();
+    }
+
+    // Temperatures and humidity.
+    auto* temperatures = new QGridLayout;
+    temperatures->setSpacing(8);
+    {
+        ClickableFrame* psychro = addFrame(11013, m_body);
+        QGridLayout* g = gridOf(psychro);
+        row(g, 0, 0, 11014, fid::AirTemp, Unit::Celsius);
+        row(g, 1, 0, 11015, fid::WetBulb, Unit::Celsius);
+        auto* freeze = new QCheckBox(psychro);
+        freeze->setObjectName(QString::number(fid::Freeze));
+        m_controls[fid::Freeze] = freeze;
+        g->addWidget(freeze, 2, 1, 1, 2);
+        g->setColumnStretch(3, 1);
+        g->setRowStretch(3, 1);
+        temperatures->addWidget(psychro, 0, 0);
+
+        ClickableFrame* hygro = addFrame(11017, m_body);
+        QGridLayout* h = gridOf(hygro);
+        row(h, 0, 0, 11018, fid::DryBulb, Unit::Celsius);
+        row(h, 1, 0, 11019, fid::DewPoint, Unit::Celsius);
+        h->setColumnStretch(3, 1);
+        h->setRowStretch(2, 1);
+        temperatures->addWidget(hygro, 0, 1);
+    }
+
+    // Wind (true, then apparent with the ship's heading, speed and course) and
+    // the sea-surface temperature, which comes between them in the tab order.
+    auto* wind = new QVBoxLayout;
+    wind->setSpacing(8);
+    ClickableFrame* sst = nullptr;
+    {
+        ClickableFrame* trueWind = addFrame(11020, m_body);
+        QGridLayout* g = gridOf(trueWind);
+        row(g, 0, 0, 11021, fid::TrueDir, Unit::Fixed);
+        g->setColumnMinimumWidth(3, 8);
+        row(g, 0, 4, 11022, fid::TrueSpeed, Unit::Fixed, "kt");
+        g->setColumnStretch(7, 1);
+        wind->addWidget(trueWind);
+
+        sst = addFrame(11028, m_body);
+        QGridLayout* s = gridOf(sst);
+        row(s, 0, 0, 0, fid::SeaTemp, Unit::Celsius);
+        s->setColumnStretch(3, 1);
+
+        ClickableFrame* apparent = addFrame(11023, m_body);
+        QGridLayout* a = gridOf(apparent);
+        row(a, 0, 0, 11024, fid::ApparentDir, Unit::Degree);
+        a->setColumnMinimumWidth(3, 8);
+        row(a, 0, 4, 11025, fid::ApparentSpeed, Unit::Fixed, "kt");
+        row(a, 1, 0, 11026, fid::Heading, Unit::Degree);
+        row(a, 1, 4, 11027, fid::ShipSpeed, Unit::Fixed, "kt");
+        row(a, 2, 0, 11032, fid::Course, Unit::Degree);
+        a->setColumnStretch(7, 1);
+        wind->addWidget(apparent);
+        wind->addStretch();
+    }
+
+    // Waves and swells.
+    auto* waves = new QVBoxLayout;
+    waves->setSpacing(8);
+    {
+        ClickableFrame* windWave = addFrame(11029, m_body);
+        QGridLayout* g = gridOf(windWave);
+        row(g, 0, 0, 11030, fid::WavePeriod, Unit::Fixed, "s");
+        g->setColumnMinimumWidth(3, 8);
+        row(g, 0, 4, 11031, fid::WaveHeight, Unit::Fixed, "m");
+        g->setColumnStretch(7, 1);
+        waves->addWidget(windWave);
+        const int swellFrames[] = {11033, 11037};
+        const int swellFields[2][3] = {{fid::Swell1Dir, fid::Swell1Period, fid::Swell1Height},
+                                       {fid::Swell2Dir, fid::Swell2Period, fid::Swell2Height}};
+        for (int s = 0; s < 2; ++s) {
+            ClickableFrame* swell = addFrame(swellFrames[s], m_body);
+            QGridLayout* w = gridOf(swell);
+            const int caption = swellFrames[s] + 1;
+            row(w, 0, 0, caption, swellFields[s][0], Unit::Fixed);
+            w->setColumnMinimumWidth(3, 8);
+            row(w, 0, 4, caption + 1, swellFields[s][1], Unit::Fixed, "s");
+            w->setColumnMinimumWidth(7, 8);
+            row(w, 0, 8, caption + 2, swellFields[s][2], Unit::Fixed, "m");
+            w->setColumnStretch(11, 1);
+            waves->addWidget(swell);
+        }
+    }
+
+    // Visibility, weather and clouds.
+    auto* sky = new QGridLayout;
+    sky->setSpacing(8);
+    {
+        ClickableFrame* visibility = addFrame(11041, m_body);
+        QGridLayout* v = gridOf(visibility);
+        row(v, 0, 0, 0, fid::Visibility, Unit::Fixed, "m");
+        v->setColumnStretch(3, 1);
+        sky->addWidget(visibility, 0, 0);
+
+        ClickableFrame* present = addFrame(11042, m_body);
+        QGridLayout* p = gridOf(present);
+        row(p, 0, 0, 0, fid::PresentWeather, Unit::Fixed);
+        p->setColumnStretch(3, 1);
+        sky->addWidget(present, 0, 1);
+
+        ClickableFrame* past = addFrame(11043, m_body);
+        QGridLayout* w = gridOf(past);
+        row(w, 0, 0, 11068, fid::W1, Unit::Fixed);
+        w->setColumnMinimumWidth(3, 8);
+        row(w, 0, 4, 11069, fid::W2, Unit::Fixed);
+        w->setColumnStretch(7, 1);
+        sky->addWidget(past, 0, 2);
+
+        ClickableFrame* total = addFrame(11044, m_body);
+        QGridLayout* n = gridOf(total);
+        row(n, 0, 0, 11070, fid::TotalCloud, Unit::Fixed);
+        n->setColumnStretch(3, 1);
+        sky->addWidget(total, 1, 0);
+    }
+    ClickableFrame* lowest = addFrame(11053, m_body);
+    ClickableFrame* cloudType = addFrame(11045, m_body);
+    ClickableFrame* cloudHeight = addFrame(11049, m_body);
+    {
+        // Tab order: N, Nh, CH, CM, CL, h.
+        QGridLayout* l = gridOf(lowest);
+        row(l, 0, 0, 11071, fid::LowestCloud, Unit::Fixed);
+        l->setColumnStretch(3, 1);
+        sky->addWidget(lowest, 1, 1);
+
+        QGridLayout* c = gridOf(cloudType);
+        row(c, 0, 0, 11046, fid::CH, Unit::Fixed);
+        c->setColumnMinimumWidth(3, 8);
+        row(c, 0, 4, 11047, fid::CM, Unit::Fixed);
+        c->setColumnMinimumWidth(7, 8);
+        row(c, 0, 8, 11048, fid::CL, Unit::Fixed);
+        c->setColumnStretch(11, 1);
+        sky->addWidget(cloudType, 2, 0, 1, 3);
+
+        QGridLayout* h = gridOf(cloudHeight);
+        row(h, 0, 0, 0, fid::CloudHeight, Unit::Fixed, "m");
+        h->setColumnStretch(3, 1);
+        sky->addWidget(cloudHeight, 1, 2);
+    }
+    {
+        ClickableFrame* recorder = addFrame(11050, m_body);
+        QGridLayout* g = gridOf(recorder);
+        row(g, 0, 0, 11051, fid::RecorderPeriod, Unit::Fixed, "s");
+        g->setColumnMinimumWidth(3, 8);
+        row(g, 0, 4, 11052, fid::RecorderHeight, Unit::Fixed, "m");
+        g->setColumnStretch(7, 1);
+        waves->addWidget(recorder);
+        waves->addStretch();
+    }
+
+    // Ice accretion, the humidity measured directly (its place in the tab
+    // order), and sea ice.
+    auto* ice = new QVBoxLayout;
+    ice->setSpacing(8);
+    ClickableFrame* humidity = nullptr;
+    {
+        ClickableFrame* accretion = addFrame(11054, m_body);
+        QGridLayout* g = gridOf(accretion);
+        row(g, 0, 0, 11055, fid::Is, Unit::Fixed);
+        g->setColumnMinimumWidth(3, 8);
+        row(g, 0, 4, 11056, fid::EsEs, Unit::Fixed, "cm");
+        g->setColumnMinimumWidth(7, 8);
+        row(g, 0, 8, 11057, fid::Rs, Unit::Fixed);
+        g->setColumnStretch(11, 1);
+        ice->addWidget(accretion);
+
+        humidity = addFrame(39020, m_body);
+        QGridLayout* h = gridOf(humidity);
+        row(h, 0, 0, 0, fid::Humidity, Unit::Fixed, "%");
+        h->setColumnStretch(3, 1);
+
+        ClickableFrame* seaIce = addFrame(11058, m_body);
+        QGridLayout* s = gridOf(seaIce);
+        row(s, 0, 0, 11059, fid::Ci, Unit::Fixed);
+        row(s, 1, 0, 11060, fid::Si, Unit::Fixed);
+        row(s, 2, 0, 11061, fid::Bi, Unit::Fixed);
+        s->setColumnMinimumWidth(3, 12);
+        row(s, 0, 4, 11062, fid::Di, Unit::Fixed);
+        row(s, 1, 4, 11063, fid::Zi, Unit::Fixed);
+        s->setColumnStretch(7, 1);
+        ice->addWidget(seaIce);
+        ice->addStretch();
+    }
+    // The humidity and the sea-surface temperature under the air temperatures.
+    temperatures->addWidget(humidity, 1, 0);
+    temperatures->addWidget(sst, 1, 1);
+    temperatures->setRowStretch(2, 1);
+
+    grid->addWidget(pressure, 0, 0);
+    grid->addLayout(temperatures, 0, 1);
+    grid->addLayout(wind, 0, 2);
+    grid->addLayout(waves, 1, 0);
+    grid->addLayout(sky, 1, 1);
+    grid->addLayout(ice, 1, 2);
+    sky->setRowStretch(3, 1);
+
+    page->addLayout(top);
+    page->addLayout(grid);
+
+    // The group panel: four rows, each group's label above its box.
+    ClickableFrame* panel = addFrame(11072, m_body);
+    {
+        QGridLayout* g = gridOf(panel);
+        g->setHorizontalSpacing(10);
+        g->setVerticalSpacing(1);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                const GroupLabel& cell = kGroupLabels[r][c];
+                if (!cell.id) continue;
+                QLabel* label;
+                if (cell.label) {
+                    label = new QLabel(QString::fromUtf8(cell.label), panel);
+                    label->setObjectName(QStringLiteral("label") + QString::number(cell.id));
+                } else {
+                    label = addCaption(11073, panel);
+                }
+                m_captionOf[cell.id] = label;
+                label->setAlignment(Qt::AlignCenter);
+                g->addWidget(label, 2 * r, c, Qt::AlignHCenter | Qt::AlignBottom);
+                if (r > 0) g->setRowMinimumHeight(2 * r, label->sizeHint().height() + 6);
+            }
+        }
+    }
+    // Boxes in the panel's tab order (its rows), after every element field.
+    for (const GroupField& gf : kGroupFields) {
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 8; ++c)
+                if (kGroupLabels[r][c].id == gf.id) {
+                    auto* g = static_cast<QGridLayout*>(panel->layout());
+                    g->addWidget(addEdit(gf.id, panel), 2 * r + 1, c, Qt::AlignHCenter);
+                }
+    }
+    page->addWidget(panel);
+    page->addStretch();
+
+    // The focus chain is the field table's order, wherever the frames stand:
+    // the element fields with the buttons among them, then the group panel.
+    for (const ElementField& f : kElementFields) {
+        m_tabOrder.push_back(m_controls.at(f.id));
+        const auto after = [this](std::initializer_list<int> ids) {
+            for (int id : ids) m_tabOrder.push_back(m_controls.at(id));
+        };
+        if (f.id == fid::LatMin) after({fid::LatN, fid::LatS});
+        if (f.id == fid::LonMin) after({fid::LonE, fid::LonW});
+        if (f.id == fid::Vs) after({fid::FullLoad, fid::InBallast});
+        if (f.id == fid::Barometer) after({fid::SeaLevel});
+        if (f.id == fid::WetBulb) after({fid::Freeze});
+    }
+    for (const GroupField& g : kGroupFields) m_tabOrder.push_back(m_controls.at(g.id));
+    for (std::size_t i = 1; i < m_tabOrder.size(); ++i) setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+}
