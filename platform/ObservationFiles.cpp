@@ -62,15 +62,6 @@ void syncFolder(const std::string& folder) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-bool lastByte(int fd, off_t size, char& last) {
-    for (;;) {
-        const ssize_t n = ::pread(fd, &last, 1, size - 1);
-        if (n == 1) return true;
-        if (n < 0 && errno == EINTR) continue;
-        return false;
-    }
-}
-
 }  // namespace
 
 FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
@@ -107,56 +98,30 @@ FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, st
 }
 
 FileWriteStatus SystemObservationFiles::AppendLine(const std::string& path, std::string_view line) {
-    // Read and write: the last byte decides whether a line end is missing.
-    bool created = false;
-    Fd fd(::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC));
-    if (fd.get() < 0 && errno == ENOENT) {
-        fd.reset(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        created = fd.get() >= 0;
-    }
-    if (fd.get() < 0) return FileWriteStatus::OpenFailed;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileWriteStatus::OpenFailed;
-    const off_t former = st.st_size;
-
-    // A record cut short by a power cut, or a logbook edited ashore without a
-    // final line end, is kept as it is: the new record starts on a line of its
-    // own instead of being glued to it. A tail cut between CR and LF only
-    // needs its LF.
+    // An append in place can be cut short: Linux may stop a write at a page
+    // boundary when the program is killed, and a power cut may keep part of
+    // it. So the logbook is written anew with the record added and renamed
+    // over the old one: at every moment the file on the disk is either the old
+    // logbook or the new one, never half a record. (A logbook grows by about
+    // 250 KB a year; writing it whole at each save costs nothing noticeable.)
     std::string bytes;
-    if (former > 0) {
-        char last = 0;
-        if (!lastByte(fd.get(), former, last)) return FileWriteStatus::WriteFailed;
-        if (last == '\r')
-            bytes = "\n";
-        else if (last != '\n')
-            bytes = "\r\n";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return FileWriteStatus::OpenFailed;
+        // Nothing is written unless the whole old logbook was read: a short
+        // read must never become a shorter logbook.
+        if (ReadSmallFile(path, kMaxLogbookBytes, bytes) != FileReadStatus::Read) return FileWriteStatus::OpenFailed;
+        // A logbook edited ashore without a final line end, or cut between CR
+        // and LF, is kept as it is: the new record starts on a line of its own.
+        if (!bytes.empty() && bytes.back() == '\r')
+            bytes += '\n';
+        else if (!bytes.empty() && bytes.back() != '\n')
+            bytes += "\r\n";
+    } else if (errno != ENOENT) {
+        return FileWriteStatus::OpenFailed;
     }
     bytes += line;
-
-    // The record counts as saved only once it is on the disk. A write or sync
-    // that fails may have left part of it: cut the file back, so that a retry
-    // does not follow half a record.
-    // A logbook this append created is removed again, so that a cancelled
-    // first save leaves no empty logbook behind.
-    const auto forgetCreated = [&] {
-        if (!created) return;
-        ::unlink(path.c_str());
-        syncFolder(folderOf(path));
-    };
-    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
-        if (::ftruncate(fd.get(), former) == 0) ::fsync(fd.get());
-        fd.close();
-        forgetCreated();
-        return FileWriteStatus::WriteFailed;
-    }
-    if (!fd.close()) {
-        if (::truncate(path.c_str(), former) == 0) forgetCreated();
-        return FileWriteStatus::WriteFailed;
-    }
-    // The first record creates the logbook: its name must survive a power cut too.
-    if (created) syncFolder(folderOf(path));
-    return FileWriteStatus::Written;
+    return ReplaceWhole(path, bytes);
 }
 
 bool SystemObservationFiles::Exists(const std::string& path) const {

@@ -14,6 +14,9 @@ enum class FileWriteStatus {
     WriteFailed,  // opened, but the bytes did not all reach the disk (disk full, diskette pulled)
 };
 
+// The largest logbook the writer reads back whole: centuries of records.
+inline constexpr std::size_t kMaxLogbookBytes = 256u << 20;
+
 class IObservationFiles {
   public:
     virtual ~IObservationFiles() = default;
@@ -24,10 +27,9 @@ class IObservationFiles {
     virtual FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) = 0;
 
     // Appends one line (line holds its own line end) and syncs it to the disk
-    // before it reports Written. A file whose last byte is not a line feed (a
-    // torn tail after a power cut, or an edited file) gets a line end first, so
-    // that no two records share a line. On failure the file is cut back to its
-    // former length; a file the append created is removed again.
+    // before it reports Written. A file whose last byte is not a line feed (an
+    // edited file) gets a line end first, so that no two records share a line.
+    // On failure the file is as it was (and not created).
     virtual FileWriteStatus AppendLine(const std::string& path, std::string_view line) = 0;
 
     virtual bool Exists(const std::string& path) const = 0;

@@ -7,7 +7,6 @@ ZERUDI_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libchm-dev fonts-ipafont-gothic
-  fp-utils  # chmcmd compiles the help; without it the build uses resources/help/compiled/
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales xvfb xauth
