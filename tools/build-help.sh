@@ -4,7 +4,7 @@
 #   resources/help/<Base>_<J|E>/  ->  resources/help/compiled/<Base>_<J|E>.CHM
 #   tests/data/help/<Name>/       ->  tests/data/help/<Name>.CHM   (test fixtures)
 # Each source folder holds one .hhp project, its pages (HTML, UTF-8), pictures
-# and a .hhc contents file. Needs chmcmd (Debian fp-utils; ./test.sh installs it).
+# and a .hhc contents file. Needs chmcmd (Debian fp-utils: apt-get install fp-utils).
 # Usage: tools/build-help.sh        then commit the changed .CHM files.
 # chmcmd stamps the time into each file, so every run changes the bytes of every
 # CHM; the test "CompiledHelp" checks that the committed files hold exactly the
