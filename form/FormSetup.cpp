@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CDeruridaApp.h"
+#include "app/ReportFiles.h"
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -61,11 +62,6 @@ void clearItemElements(Struct_Weather& r, ObservationItems::Item item, bool obse
     }
 }
 
-int daysInMonth(int year, int month) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
-}
 
 }  // namespace
 
@@ -173,7 +169,7 @@ void CDeruridaDlg::NewObservation() {
     if (now.minute > 30) {
         if (++now.hour == 24) {
             now.hour = 0;
-            if (++now.day > daysInMonth(now.year, now.month)) {
+            if (++now.day > DaysInMonth(now.year, now.month)) {
                 now.day = 1;
                 if (++now.month > 12) now.month = 1, ++now.year;
             }

@@ -77,7 +77,7 @@ TEST(StringTable, MessageEntriesHaveBothHalves) {
                (id >= 33164 && id <= 33193) || id == 33210 || id == 33211;  // 33210/33211: a title pair
     };
     const std::pair<int, int> messageRanges[] = {{33000, 33014}, {33200, 33213}, {33219, 33423}, {34999, 35300},
-                                                 {36001, 36016}, {37001, 37034}, {38000, 38002}, {38009, 38009},
+                                                 {36001, 36017}, {37001, 37034}, {38000, 38002}, {38009, 38009},
                                                  {38012, 38012}, {39017, 39026}};
     int messages = 0;
     for (const auto& [first, last] : messageRanges)
