@@ -79,7 +79,11 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     }
 }
 
-CDeruridaDlgWindow::~CDeruridaDlgWindow() = default;
+CDeruridaDlgWindow::~CDeruridaDlgWindow() {
+    // The controls outlive this part of the window (QWidget deletes them) and
+    // lose the focus on the way: nothing of theirs may reach the form now.
+    for (auto& [id, widget] : m_controls) widget->disconnect(this);
+}
 
 void CDeruridaDlgWindow::Open() { m_logic->Open(); }
 

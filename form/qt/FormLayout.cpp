@@ -127,8 +127,8 @@ void CDeruridaDlgWindow::buildControls() {
     m_body = new QWidget(this);
     outer->addWidget(m_body);
     auto* page = new QVBoxLayout(m_body);
-    page->setContentsMargins(10, 8, 10, 10);
-    page->setSpacing(8);
+    page->setContentsMargins(10, 6, 10, 8);
+    page->setSpacing(6);
 
     // A caption, its edit and its unit on one row of a frame's grid.
     auto row = [this](QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit, const char* fixed = "") {
@@ -191,7 +191,7 @@ void CDeruridaDlgWindow::buildControls() {
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(6);
 
     // Pressure: the loading state and the reading in the upper part, the
     // tendency in the lower.
@@ -246,7 +246,8 @@ void CDeruridaDlgWindow::buildControls() {
 
     // Temperatures and humidity.
     auto* temperatures = new QGridLayout;
-    temperatures->setSpacing(8);
+    temperatures->setHorizontalSpacing(8);
+    temperatures->setVerticalSpacing(6);
     {
         ClickableFrame* psychro = addFrame(11013, m_body);
         QGridLayout* g = gridOf(psychro);
@@ -272,7 +273,7 @@ void CDeruridaDlgWindow::buildControls() {
     // Wind (true, then apparent with the ship's heading, speed and course) and
     // the sea-surface temperature, which comes between them in the tab order.
     auto* wind = new QVBoxLayout;
-    wind->setSpacing(8);
+    wind->setSpacing(6);
     ClickableFrame* sst = nullptr;
     {
         ClickableFrame* trueWind = addFrame(11020, m_body);
@@ -303,7 +304,7 @@ void CDeruridaDlgWindow::buildControls() {
 
     // Waves and swells.
     auto* waves = new QVBoxLayout;
-    waves->setSpacing(8);
+    waves->setSpacing(6);
     {
         ClickableFrame* windWave = addFrame(11029, m_body);
         QGridLayout* g = gridOf(windWave);
@@ -331,7 +332,8 @@ void CDeruridaDlgWindow::buildControls() {
 
     // Visibility, weather and clouds.
     auto* sky = new QGridLayout;
-    sky->setSpacing(8);
+    sky->setHorizontalSpacing(8);
+    sky->setVerticalSpacing(6);
     {
         ClickableFrame* visibility = addFrame(11041, m_body);
         QGridLayout* v = gridOf(visibility);
@@ -397,7 +399,7 @@ void CDeruridaDlgWindow::buildControls() {
     // Ice accretion, the humidity measured directly (its place in the tab
     // order), and sea ice.
     auto* ice = new QVBoxLayout;
-    ice->setSpacing(8);
+    ice->setSpacing(6);
     ClickableFrame* humidity = nullptr;
     {
         ClickableFrame* accretion = addFrame(11054, m_body);

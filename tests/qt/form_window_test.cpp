@@ -201,6 +201,20 @@ TEST(FormWindow, ARefusedValueKeepsTheFocusInItsField) {
     EXPECT_EQ(f.focusId(), fid::Day);
 }
 
+// After a box closes no window is active and Qt only notes a focus change for
+// later; the form still checks the field it leaves at once.
+TEST(FormWindow, AFocusMoveWhileTheWindowIsInactiveChecksTheFieldAtOnce) {
+    FormWindow f;
+    f.type(fid::Month, "13");
+    f.window->hide();
+    ASSERT_FALSE(f.window->isActiveWindow());
+    f.presenter.Expect(f.app.LoadText(35014), kResultOk);
+    f.window->SetFocus(fid::Day);
+    EXPECT_TRUE(f.presenter.Done());
+    EXPECT_EQ(f.window->focusWidget(), f.control(fid::Month));
+    EXPECT_EQ(f.window->Focus(), fid::Month);
+}
+
 TEST(FormWindow, EnterAndEscapeChangeNothing) {
     FormWindow f;
     f.type(fid::Barometer, "1013.2");
