@@ -19,6 +19,7 @@
 #include "app/qt/Captions.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
+#include "form/TemperatureChecks.h"
 #include "form/qt/CFocusEdit.h"
 #include "form/qt/CMyCheckBox.h"
 #include "form/qt/CaptionControls.h"
@@ -113,7 +114,13 @@ void CDeruridaDlgWindow::connectControls() {
         // Hemisphere, loading state and "Freeze": a click is checked at once.
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const int buttonId = id;
-            connect(button, &QAbstractButton::clicked, this, [this, buttonId] { m_logic->CheckField(buttonId); });
+            connect(button, &QAbstractButton::clicked, this, [this, buttonId] {
+                // "Freeze" turns the iced-bulb mark over and checks the wet bulb again.
+                if (buttonId == fid::Freeze)
+                    FreezeClicked(*m_logic);
+                else
+                    m_logic->CheckField(buttonId);
+            });
         }
     }
 }
