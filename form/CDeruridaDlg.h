@@ -48,6 +48,10 @@ public:
     // what a field does when it gains it.
     void OnLeave(int id);
     void OnEnter(int id);
+    // After an auxiliary screen filled fieldId and its check passed: the focus
+    // goes on to the next enabled element field, or stays when the next stop
+    // would be the group panel.
+    void MoveOnAfterScreen(int fieldId);
     // The check of one element field (true: accepted or not run).
     bool CheckField(int id);
     // Every element check in its fixed order.

@@ -38,6 +38,19 @@ void CDeruridaDlg::OnEnter(int id) {
     if (auto it = enters.find(id); it != enters.end()) it->second(*this);
 }
 
+void CDeruridaDlg::MoveOnAfterScreen(int fieldId) {
+    bool after = false;
+    for (const ElementField& f : kElementFields) {
+        if (after && m_view.Enabled(f.id)) {
+            m_view.SetFocus(f.id);
+            return;
+        }
+        if (f.id == fieldId) after = true;
+    }
+    // The next stop is the group panel's first field: the officer stays on the element.
+    m_view.SetFocus(fieldId);
+}
+
 std::string CDeruridaDlg::FieldText(int id) {
     std::string t = text[id];
     TrimText(t);

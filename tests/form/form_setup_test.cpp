@@ -216,6 +216,20 @@ TEST(FormSetup, AComputedHumidityFollowsTheDryBulbAndDewPoint) {
     EXPECT_EQ(form.record.RelativeHumidity, "");
 }
 
+TEST(FormSetup, AfterAScreenTheFocusMovesToTheNextEnabledFieldButNotIntoTheGroupPanel) {
+    Ship ship;
+    ship.app.fixedData.DewPointMethod = 1;  // dry bulb and dew point fields are disabled
+    CDeruridaDlg form(ship.app, ship.view);
+    form.Open();
+    form.MoveOnAfterScreen(fid::Year);
+    EXPECT_EQ(ship.view.focus, fid::Month);
+    // Skips the disabled hygrometer fields and the true wind, computed from the apparent wind.
+    form.MoveOnAfterScreen(fid::WetBulb);
+    EXPECT_EQ(ship.view.focus, fid::SeaTemp);
+    form.MoveOnAfterScreen(fid::Zi);  // the last sea-ice field: the next stop is YYGGiw
+    EXPECT_EQ(ship.view.focus, fid::Zi);
+}
+
 TEST(FormSetup, TemperatureTextCheck) {
     struct Row {
         const char* text;
