@@ -1,0 +1,124 @@
+// The element checks as the officer meets them: leaving a field (check, store
+// in the record, redraw of its group, what depends on it) for a few fields
+// whose checks do the most, and "Check all elements" over a full observation,
+// all through the fake view attached to the form. The goal: a check well
+// under a millisecond, the whole batch under 5 ms, so that the focus never
+// lags behind the officer's Tab.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/CDeruridaApp.h"
+#include "app/FileStartupSteps.h"
+#include "app/FixedDataFile.h"
+#include "app/ObservationItemsFile.h"
+#include "form/CDeruridaDlg.h"
+#include "form/FormFields.h"
+#include "platform/fake/FakePlatform.h"
+#include "tests/form/FakeFormView.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Counts the boxes: a full, plausible observation must not raise one.
+struct CountingPresenter : IBoxPresenter {
+    int shown = 0;
+    std::string first;
+    int Present(const BoxRequest& box) override {
+        if (shown++ == 0) first = box.message;
+        return box.screen == BoxScreen::MessageBox1 || box.screen == BoxScreen::MessageBox3 ? kResultYes : kResultOk;
+    }
+};
+
+struct NoScreens : FileStartupSteps {
+    using FileStartupSteps::FileStartupSteps;
+    void RunMainForm(CDeruridaApp&) override {}
+};
+
+// A psychrometer ship entering the true wind, with its form open on the
+// observation of 28 November 2013, 12 UTC, every element typed in.
+struct Ship {
+    TempDir root;
+    FakePlatform platform;
+    NoScreens screens{platform.clock};
+    CDeruridaApp app{platform.services(), screens};
+    CountingPresenter presenter;
+    FakeFormView view;
+    CDeruridaDlg form{app, view};
+
+    Ship() {
+        app.SetBoxPresenter(&presenter);
+        app.settings.FixedDataPath = root / "FIXDATA.DAT";
+        app.settings.ItemsPath = root / "MOKSDATA.DAT";
+        app.settings.ReportFolder = root / "tlx/";
+        app.settings.LogbookFolder = root / "log/";
+        app.fixedData.CallSign = "ABCD7";
+        app.fixedData.CardType = 1;
+        app.fixedData.DewPointMethod = 1;
+        app.fixedData.WindInput = 0;
+        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
+        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        form.Open();
+        view.Attach(&form);
+        const std::pair<int, const char*> observation[] = {
+            {fid::LatDeg, "35"},        {fid::LatMin, "42"},       {fid::LonDeg, "139"},     {fid::LonMin, "47"},
+            {fid::Ds, "3"},             {fid::Vs, "5"},            {fid::Barometer, "1013.2"}, {fid::Tendency, "2"},
+            {fid::TendencyAmount, "1.3"}, {fid::AirTemp, "15.2"},  {fid::WetBulb, "12.1"},   {fid::TrueDir, "27"},
+            {fid::TrueSpeed, "12"},     {fid::SeaTemp, "14.0"},    {fid::WavePeriod, "5"},   {fid::WaveHeight, "1.5"},
+            {fid::Swell1Dir, "27"},     {fid::Swell1Period, "8"},  {fid::Swell1Height, "2.0"}, {fid::Swell2Dir, "18"},
+            {fid::Swell2Period, "10"},  {fid::Swell2Height, "1.0"}, {fid::Visibility, "10000"}, {fid::PresentWeather, "02"},
+            {fid::W1, "8"},             {fid::W2, "6"},            {fid::TotalCloud, "6"},   {fid::LowestCloud, "3"},
+            {fid::CH, "2"},             {fid::CM, "3"},            {fid::CL, "5"},           {fid::CloudHeight, "800"},
+        };
+        for (const auto& [id, typed] : observation) {
+            view.Tab(id);
+            view.Type(id, typed);
+        }
+        view.Tab(fid::Year);
+    }
+};
+
+// The officer types into the field and Tabs on: the field's check runs. The
+// focus is put back without handlers, so that only this check is timed.
+void leaveField(benchmark::State& state, int id, const char* typed, int next) {
+    Ship ship;
+    ship.view.Tab(id);
+    for (auto _ : state) {
+        ship.view.Type(id, typed);
+        ship.view.Tab(next);
+        ship.view.focus = id;
+    }
+    if (ship.presenter.shown != 0) state.SkipWithError(("a box: " + ship.presenter.first).c_str());
+}
+
+void BM_LeaveBarometer(benchmark::State& s) { leaveField(s, fid::Barometer, "1013.2", fid::Tendency); }
+void BM_LeaveAirTemperature(benchmark::State& s) { leaveField(s, fid::AirTemp, "15.2", fid::WetBulb); }
+void BM_LeaveWetBulb(benchmark::State& s) { leaveField(s, fid::WetBulb, "12.1", fid::TrueDir); }
+void BM_LeaveTrueWindSpeed(benchmark::State& s) { leaveField(s, fid::TrueSpeed, "12", fid::SeaTemp); }
+void BM_LeaveLatitudeMinutes(benchmark::State& s) { leaveField(s, fid::LatMin, "42", fid::LonDeg); }
+void BM_LeaveSwell1Height(benchmark::State& s) { leaveField(s, fid::Swell1Height, "2.0", fid::Swell2Dir); }
+void BM_LeaveLowestCloud(benchmark::State& s) { leaveField(s, fid::LowestCloud, "3", fid::CH); }
+
+// "Check all elements" over the full observation, as a new observation runs it.
+void BM_CheckAllElements(benchmark::State& state) {
+    Ship ship;
+    const Struct_Weather& r = ship.form.record;
+    if (r.PPPP.empty() || r.TdTdTd.empty() || r.Hw2Hw2.empty() || r.CL.empty() || r.Qc.empty())
+        state.SkipWithError("the observation was not taken in full");
+    for (auto _ : state) ship.form.CheckAllElements();
+    if (ship.presenter.shown != 0) state.SkipWithError(("a box: " + ship.presenter.first).c_str());
+}
+
+BENCHMARK(BM_LeaveBarometer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaveAirTemperature)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaveWetBulb)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaveTrueWindSpeed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaveLatitudeMinutes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaveSwell1Height)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaveLowestCloud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckAllElements)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
