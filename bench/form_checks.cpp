@@ -26,7 +26,8 @@ struct CountingPresenter : IBoxPresenter {
     std::string first;
     int Present(const BoxRequest& box) override {
         if (shown++ == 0) first = box.message;
-        return box.screen == BoxScreen::MessageBox1 || box.screen == BoxScreen::MessageBox3 ? kResultYes : kResultOk;
+        return box.screen == BoxScreen::MessageBox1 || box.screen == BoxScreen::MessageBox3 ? kResultYes
+                                                                                            : kResultOk;
     }
 };
 
@@ -62,14 +63,38 @@ struct Ship {
         form.Open();
         view.Attach(&form);
         const std::pair<int, const char*> observation[] = {
-            {fid::LatDeg, "35"},        {fid::LatMin, "42"},       {fid::LonDeg, "139"},     {fid::LonMin, "47"},
-            {fid::Ds, "3"},             {fid::Vs, "5"},            {fid::Barometer, "1013.2"}, {fid::Tendency, "2"},
-            {fid::TendencyAmount, "1.3"}, {fid::AirTemp, "15.2"},  {fid::WetBulb, "12.1"},   {fid::TrueDir, "27"},
-            {fid::TrueSpeed, "12"},     {fid::SeaTemp, "14.0"},    {fid::WavePeriod, "5"},   {fid::WaveHeight, "1.5"},
-            {fid::Swell1Dir, "27"},     {fid::Swell1Period, "8"},  {fid::Swell1Height, "2.0"}, {fid::Swell2Dir, "18"},
-            {fid::Swell2Period, "10"},  {fid::Swell2Height, "1.0"}, {fid::Visibility, "10000"}, {fid::PresentWeather, "02"},
-            {fid::W1, "8"},             {fid::W2, "6"},            {fid::TotalCloud, "6"},   {fid::LowestCloud, "3"},
-            {fid::CH, "2"},             {fid::CM, "3"},            {fid::CL, "5"},           {fid::CloudHeight, "800"},
+            {fid::LatDeg, "35"},
+            {fid::LatMin, "42"},
+            {fid::LonDeg, "139"},
+            {fid::LonMin, "47"},
+            {fid::Ds, "3"},
+            {fid::Vs, "5"},
+            {fid::Barometer, "1013.2"},
+            {fid::Tendency, "2"},
+            {fid::TendencyAmount, "1.3"},
+            {fid::AirTemp, "15.2"},
+            {fid::WetBulb, "12.1"},
+            {fid::TrueDir, "27"},
+            {fid::TrueSpeed, "12"},
+            {fid::SeaTemp, "14.0"},
+            {fid::WavePeriod, "5"},
+            {fid::WaveHeight, "1.5"},
+            {fid::Swell1Dir, "27"},
+            {fid::Swell1Period, "8"},
+            {fid::Swell1Height, "2.0"},
+            {fid::Swell2Dir, "18"},
+            {fid::Swell2Period, "10"},
+            {fid::Swell2Height, "1.0"},
+            {fid::Visibility, "10000"},
+            {fid::PresentWeather, "02"},
+            {fid::W1, "8"},
+            {fid::W2, "6"},
+            {fid::TotalCloud, "6"},
+            {fid::LowestCloud, "3"},
+            {fid::CH, "2"},
+            {fid::CM, "3"},
+            {fid::CL, "5"},
+            {fid::CloudHeight, "800"},
         };
         for (const auto& [id, typed] : observation) {
             view.Tab(id);
@@ -92,13 +117,27 @@ void leaveField(benchmark::State& state, int id, const char* typed, int next) {
     if (ship.presenter.shown != 0) state.SkipWithError(("a box: " + ship.presenter.first).c_str());
 }
 
-void BM_LeaveBarometer(benchmark::State& s) { leaveField(s, fid::Barometer, "1013.2", fid::Tendency); }
-void BM_LeaveAirTemperature(benchmark::State& s) { leaveField(s, fid::AirTemp, "15.2", fid::WetBulb); }
-void BM_LeaveWetBulb(benchmark::State& s) { leaveField(s, fid::WetBulb, "12.1", fid::TrueDir); }
-void BM_LeaveTrueWindSpeed(benchmark::State& s) { leaveField(s, fid::TrueSpeed, "12", fid::SeaTemp); }
-void BM_LeaveLatitudeMinutes(benchmark::State& s) { leaveField(s, fid::LatMin, "42", fid::LonDeg); }
-void BM_LeaveSwell1Height(benchmark::State& s) { leaveField(s, fid::Swell1Height, "2.0", fid::Swell2Dir); }
-void BM_LeaveLowestCloud(benchmark::State& s) { leaveField(s, fid::LowestCloud, "3", fid::CH); }
+void BM_LeaveBarometer(benchmark::State& s) {
+    leaveField(s, fid::Barometer, "1013.2", fid::Tendency);
+}
+void BM_LeaveAirTemperature(benchmark::State& s) {
+    leaveField(s, fid::AirTemp, "15.2", fid::WetBulb);
+}
+void BM_LeaveWetBulb(benchmark::State& s) {
+    leaveField(s, fid::WetBulb, "12.1", fid::TrueDir);
+}
+void BM_LeaveTrueWindSpeed(benchmark::State& s) {
+    leaveField(s, fid::TrueSpeed, "12", fid::SeaTemp);
+}
+void BM_LeaveLatitudeMinutes(benchmark::State& s) {
+    leaveField(s, fid::LatMin, "42", fid::LonDeg);
+}
+void BM_LeaveSwell1Height(benchmark::State& s) {
+    leaveField(s, fid::Swell1Height, "2.0", fid::Swell2Dir);
+}
+void BM_LeaveLowestCloud(benchmark::State& s) {
+    leaveField(s, fid::LowestCloud, "3", fid::CH);
+}
 
 // "Check all elements" over the full observation, as a new observation runs it.
 void BM_CheckAllElements(benchmark::State& state) {

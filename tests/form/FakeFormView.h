@@ -20,7 +20,7 @@
 #include "form/FormView.h"
 
 class FakeFormView : public IFormView {
-public:
+  public:
     std::map<int, std::string> texts;
     std::map<int, bool> enabled, readOnly, modified, checked;
     std::map<int, bool> menu;
@@ -71,7 +71,7 @@ public:
         return focus == toId;
     }
 
-private:
+  private:
     // The controls whose focus the window reports to the form: the edit boxes
     // (element and group fields) and the hemisphere buttons.
     static bool tracked(int id) {

@@ -44,14 +44,14 @@ TEST(FocusReentry, ARefusedPressureOrTemperatureKeepsItsNeighboursQuiet) {
         int neighbour;
         const char* neighbourText;
     } rows[] = {
-        {"a malformed reading keeps the air temperature quiet", 1, fid::Barometer, CDeruridaDlg::FailBarometer,
-         "10a3", 35024, kResultOk, fid::AirTemp, "45.0"},
+        {"a malformed reading keeps the air temperature quiet", 1, fid::Barometer,
+         CDeruridaDlg::FailBarometer, "10a3", 35024, kResultOk, fid::AirTemp, "45.0"},
         {"a reading declined at its usual range keeps the wet bulb quiet", 1, fid::Barometer,
          CDeruridaDlg::FailBarometer, "925.0", 36004, kResultNo, fid::WetBulb, "45.0"},
-        {"a refused air temperature keeps the barometer quiet", 1, fid::AirTemp, CDeruridaDlg::FailAirTemp, "abc",
-         35029, kResultOk, fid::Barometer, "925.0"},
-        {"a refused dry bulb keeps the dew point quiet", 0, fid::DryBulb, CDeruridaDlg::FailDryBulb, "150", 35029,
-         kResultOk, fid::DewPoint, "45.0"},
+        {"a refused air temperature keeps the barometer quiet", 1, fid::AirTemp, CDeruridaDlg::FailAirTemp,
+         "abc", 35029, kResultOk, fid::Barometer, "925.0"},
+        {"a refused dry bulb keeps the dew point quiet", 0, fid::DryBulb, CDeruridaDlg::FailDryBulb, "150",
+         35029, kResultOk, fid::DewPoint, "45.0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
