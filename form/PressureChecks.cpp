@@ -13,37 +13,14 @@
 #include "core/PreviousReport.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 #include "form/TemperatureChecks.h"
 #include "platform/ObservationFiles.h"
 
 namespace {
 
-// Figures past the first decimal are dropped, not rounded: the officer's
-// 1013.27 is reported as 1013.2, as the barometer is read.
-std::string cutAfterFirstDecimal(const std::string& text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos || point + 2 >= text.size()) return text;
-    return text.substr(0, point + 2);
-}
 
-// Digits with at most one point that is neither first nor last and has
-// exactly one digit after it; without a point at most five digits.
-bool isReadingText(const std::string& text) {
-    if (text.empty()) return false;
-    std::size_t point = std::string::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            if (point != std::string::npos) return false;
-            point = i;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    if (point == std::string::npos) return text.size() <= 5;
-    return point != 0 && point + 2 == text.size();
-}
 
 bool hasBlankInside(const std::string& trimmed) { return trimmed.find(' ') != std::string::npos; }
 
@@ -100,7 +77,7 @@ std::string pppRecord(const std::string& shown) {
 
 // A ppp text the officer may type: the reading's format, 0 to 99.0 hPa.
 bool isTendencyAmountText(const std::string& cut) {
-    return isReadingText(cut) && numtext::LeadingDouble(cut) <= 99.0;
+    return IsReadingText(cut) && numtext::LeadingDouble(cut) <= 99.0;
 }
 
 // Characteristic 4 is "steady": its amount can only be 000. Not asked while
@@ -129,8 +106,8 @@ bool checkBarometer(CDeruridaDlg& form) {
         return true;
     }
     form.MarkModified();
-    reading = cutAfterFirstDecimal(reading);
-    if (hasBlankInside(reading) || !isReadingText(reading))
+    reading = CutAfterFirstDecimal(reading);
+    if (hasBlankInside(reading) || !IsReadingText(reading))
         return form.Refuse(fid::Barometer, 35024, CDeruridaDlg::FailBarometer);
     const double readingHpa = numtext::LeadingDouble(reading);
     const long long tenths = seaLevelTenths(form, readingHpa);
@@ -202,7 +179,7 @@ bool checkTendencyAmount(CDeruridaDlg& form) {
         return true;
     }
     form.MarkModified();
-    ppp = cutAfterFirstDecimal(ppp);
+    ppp = CutAfterFirstDecimal(ppp);
     if (hasBlankInside(ppp) || !isTendencyAmountText(ppp)) return form.Refuse(fid::TendencyAmount, 35027);
     const std::string shown = pppShown(numtext::LeadingDouble(ppp));
     form.text[fid::TendencyAmount] = shown;
@@ -274,7 +251,7 @@ bool CheckTendencyAmount(CDeruridaDlg& form, int pppTenths) {
 }
 
 void RecomputeSeaLevelPressure(CDeruridaDlg& form) {
-    const std::string reading = cutAfterFirstDecimal(form.FieldText(fid::Barometer));
+    const std::string reading = CutAfterFirstDecimal(form.FieldText(fid::Barometer));
     if (reading.empty()) {
         emptySeaLevelPressure(form);
         form.WriteForm();
@@ -282,7 +259,7 @@ void RecomputeSeaLevelPressure(CDeruridaDlg& form) {
     }
     // A reading the officer has not yet got past its check gives no pressure
     // to report: PPPP stays as the last accepted reading left it.
-    if (!isReadingText(reading)) return;
+    if (!IsReadingText(reading)) return;
     storeSeaLevelPressure(form, seaLevelTenths(form, numtext::LeadingDouble(reading)));
     form.WriteForm();
     RecomputeTemperaturesAfterPressureChange(form);
@@ -301,7 +278,7 @@ void FillTendency(CDeruridaDlg& form) {
     form.record.a = form.text[fid::Tendency];
     // An amount of 25.0 hPa or more is left as the officer typed it; the
     // record takes it only as a valid ppp.
-    const std::string ppp = cutAfterFirstDecimal(form.FieldText(fid::TendencyAmount));
+    const std::string ppp = CutAfterFirstDecimal(form.FieldText(fid::TendencyAmount));
     form.record.ppp = isTendencyAmountText(ppp) ? pppRecord(pppShown(numtext::LeadingDouble(ppp))) : std::string();
     form.DisplayGroup(fid::G5appp);
     form.WriteForm();

@@ -14,6 +14,7 @@
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
 
@@ -22,13 +23,6 @@ namespace {
 using numtext::FormatInt;
 using numtext::LeadingDouble;
 
-// Figures past the first decimal are dropped, not rounded: a thermometer is
-// read to the tenth, and 12.36 was read as 12.3.
-std::string cutAfterFirstDecimal(const std::string& text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos || point + 2 >= text.size()) return text;
-    return text.substr(0, point + 2);
-}
 
 bool psychrometer(CDeruridaDlg& form) { return form.app().fixedData.DewPointMethod == 1; }
 bool cardWithLoadingStates(CDeruridaDlg& form) { return form.app().fixedData.CardType == 0; }
@@ -127,7 +121,7 @@ bool runs(CDeruridaDlg& form, int fieldId, int failFlag) {
 bool validTemperature(CDeruridaDlg& form, int fieldId, int messageId, int failFlag, std::string& text) {
     form.MarkModified();
     if (text.find(' ') != std::string::npos) return form.Refuse(fieldId, messageId, failFlag);
-    text = cutAfterFirstDecimal(text);
+    text = CutAfterFirstDecimal(text);
     if (!IsTemperatureText(text)) return form.Refuse(fieldId, messageId, failFlag);
     return true;
 }
@@ -324,7 +318,7 @@ bool checkHumidity(CDeruridaDlg& form) {
     }
     form.MarkModified();
     if (t.find(' ') != std::string::npos) return form.Refuse(fid::Humidity, 39026);
-    t = cutAfterFirstDecimal(t);
+    t = CutAfterFirstDecimal(t);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
     if (!isHumidityText(t)) return form.Refuse(fid::Humidity, 39026);
     const double rh = LeadingDouble(t);
@@ -369,7 +363,7 @@ bool checkSeaTemperature(CDeruridaDlg& form) {
     }
     form.MarkModified();
     if (t.find(' ') != std::string::npos) return form.Refuse(fid::SeaTemp, 35017);
-    t = cutAfterFirstDecimal(t);
+    t = CutAfterFirstDecimal(t);
     if (!IsTemperatureText(t)) return form.Refuse(fid::SeaTemp, 35017);
     const double value = LeadingDouble(t);
     // Sea water freezes near -2 degC; above 37 degC is no open sea.

@@ -7,17 +7,12 @@
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
 
 namespace {
 
-bool allDigits(const std::string& text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 bool isMovementCode(const std::string& text) {
     return text.size() == 1 && (text == "/" || (text[0] >= '0' && text[0] <= '9'));
@@ -48,7 +43,7 @@ bool refuseWithNumbers(CDeruridaDlg& form, int fieldId, int messageId, std::init
 int daysOfFieldMonth(CDeruridaDlg& form) {
     const std::string year = form.FieldText(fid::Year);
     const std::string month = form.FieldText(fid::Month);
-    if (!allDigits(year) || !allDigits(month)) return 31;
+    if (!AllDigits(year) || !AllDigits(month)) return 31;
     const int m = numtext::LeadingInt(month);
     if (m < 1 || m > 12) return 31;
     return DaysInMonth(numtext::LeadingInt(year), m);
@@ -90,7 +85,7 @@ bool checkYear(CDeruridaDlg& form) {
     const int y = numtext::LeadingInt(year);
     // This year, or last year for an observation of New Year's Eve entered
     // after midnight UTC.
-    if (year.size() != 4 || !allDigits(year) || (y != form.currentYear && y != form.currentYear - 1))
+    if (year.size() != 4 || !AllDigits(year) || (y != form.currentYear && y != form.currentYear - 1))
         return refuseWithNumbers(form, fid::Year, 35013, {form.currentYear - 2, form.currentYear});
     form.text[fid::Year] = year;
     storeTimeElement(form, &Struct_Weather::Year, year);
@@ -111,12 +106,12 @@ bool checkMonth(CDeruridaDlg& form) {
         return true;
     }
     const int m = numtext::LeadingInt(month);
-    if (!allDigits(month) || m < 1 || m > 12) return form.Refuse(fid::Month, 35014);
+    if (!AllDigits(month) || m < 1 || m > 12) return form.Refuse(fid::Month, 35014);
     // The officer changing 31 January to 28 February types the month first:
     // while the focus has gone on to the day, the day is still to be corrected.
     const std::string year = form.FieldText(fid::Year);
     const std::string day = form.FieldText(fid::Day);
-    if (!form.silent && form.view().Focus() != fid::Day && allDigits(year) && allDigits(day) &&
+    if (!form.silent && form.view().Focus() != fid::Day && AllDigits(year) && AllDigits(day) &&
         numtext::LeadingInt(day) > DaysInMonth(numtext::LeadingInt(year), m))
         return form.Refuse(fid::Month, 35006);
     form.text[fid::Month] = twoFigures(m);
@@ -135,7 +130,7 @@ bool checkDay(CDeruridaDlg& form) {
     }
     const int days = daysOfFieldMonth(form);
     const int d = numtext::LeadingInt(day);
-    if (!allDigits(day) || d < 1 || d > 31) return refuseWithNumbers(form, fid::Day, 35016, {days});
+    if (!AllDigits(day) || d < 1 || d > 31) return refuseWithNumbers(form, fid::Day, 35016, {days});
     // A day beyond this month waits while the officer has gone to the month to change it.
     if (d > days && form.view().Focus() != fid::Month) return refuseWithNumbers(form, fid::Day, 35016, {days});
     form.text[fid::Day] = twoFigures(d);
@@ -154,7 +149,7 @@ bool checkHour(CDeruridaDlg& form) {
         return true;
     }
     const int h = numtext::LeadingInt(hour);
-    if (!allDigits(hour) || h > 23) return form.Refuse(fid::Hour, 35015);
+    if (!AllDigits(hour) || h > 23) return form.Refuse(fid::Hour, 35015);
     form.text[fid::Hour] = twoFigures(h);
     storeTimeElement(form, &Struct_Weather::GG, form.text[fid::Hour]);
     form.Accepted();
@@ -216,7 +211,7 @@ bool checkDegrees(CDeruridaDlg& form, int fieldId, int minutesId, int limit, int
     if (text.empty()) return emptyPosition(form, fieldId, form.record.*degrees);
     form.MarkModified();
     const int value = numtext::LeadingInt(text);
-    if (!allDigits(text) || value > limit) return form.Refuse(fieldId, message);
+    if (!AllDigits(text) || value > limit) return form.Refuse(fieldId, message);
     form.text[fieldId] = numtext::FormatInt(value, width, true);
     storePositionElement(form, form.record.*degrees, form.text[fieldId]);
     if (value == limit) {
@@ -230,11 +225,11 @@ bool checkMinutes(CDeruridaDlg& form, int fieldId, int degreesId, int limit, int
                   std::string Struct_Weather::*minutes) {
     form.ReadForm();
     std::string text = form.FieldText(fieldId);
-    if (numtext::LeadingInt(form.FieldText(degreesId)) == limit && allDigits(form.FieldText(degreesId))) text = "00";
+    if (numtext::LeadingInt(form.FieldText(degreesId)) == limit && AllDigits(form.FieldText(degreesId))) text = "00";
     if (text.empty()) return emptyPosition(form, fieldId, form.record.*minutes);
     form.MarkModified();
     const int value = numtext::LeadingInt(text);
-    if (!allDigits(text) || value > 59) return form.Refuse(fieldId, message);
+    if (!AllDigits(text) || value > 59) return form.Refuse(fieldId, message);
     form.text[fieldId] = twoFigures(value);
     storePositionElement(form, form.record.*minutes, form.text[fieldId]);
     return finishPosition(form, fieldId);

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 
 namespace {
@@ -19,38 +20,8 @@ using numtext::FormatInt;
 using numtext::LeadingDouble;
 using numtext::LeadingInt;
 
-// Figures past the first decimal are dropped, not rounded, as for the barometer.
-std::string cutAfterFirstDecimal(const std::string& text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos || point + 2 >= text.size()) return text;
-    return text.substr(0, point + 2);
-}
 
-// The barometer reading's format: digits with at most one point that is
-// neither first nor last and has exactly one digit after it; without a point
-// at most five digits.
-bool isReadingText(const std::string& text) {
-    if (text.empty()) return false;
-    std::size_t point = std::string::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            if (point != std::string::npos) return false;
-            point = i;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    if (point == std::string::npos) return text.size() <= 5;
-    return point != 0 && point + 2 == text.size();
-}
 
-bool allDigits(const std::string& text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // Knots are reported whole, a half knot going up.
 int wholeKnots(double knots) { return static_cast<int>(std::floor(knots + 0.5)); }
@@ -89,7 +60,7 @@ bool checkTrueDirection(CDeruridaDlg& form) {
     } else if (t == "//" || t == "99") {
         r.dd = t;
         form.text[fid::TrueDir] = t;
-    } else if (allDigits(t) && LeadingInt(t) <= 36) {
+    } else if (AllDigits(t) && LeadingInt(t) <= 36) {
         r.dd = FormatInt(LeadingInt(t), 2, true);
         form.text[fid::TrueDir] = r.dd;
     } else {
@@ -141,8 +112,8 @@ bool checkTrueSpeed(CDeruridaDlg& form) {
         form.WriteForm();
         return true;
     }
-    t = cutAfterFirstDecimal(t);
-    if (!isReadingText(t)) return form.Refuse(fid::TrueSpeed, 35001);
+    t = CutAfterFirstDecimal(t);
+    if (!IsReadingText(t)) return form.Refuse(fid::TrueSpeed, 35001);
     double knots = LeadingDouble(t);
     if (!form.silent) {
         if (knots >= 1000.0) return form.Refuse(fid::TrueSpeed, 35145);
@@ -204,7 +175,7 @@ bool checkDegrees(CDeruridaDlg& form, const ApparentInput& in, int lowest) {
         return true;
     }
     if (in.marksForm) form.MarkModified();
-    if (!allDigits(t) || LeadingInt(t) < lowest || LeadingInt(t) > 360) return form.Refuse(in.fieldId, in.messageId);
+    if (!AllDigits(t) || LeadingInt(t) < lowest || LeadingInt(t) > 360) return form.Refuse(in.fieldId, in.messageId);
     form.record.*in.element = t;
     form.Accepted();
     form.WriteForm();
@@ -224,8 +195,8 @@ bool checkKnots(CDeruridaDlg& form, const ApparentInput& in, double highest) {
         return true;
     }
     if (in.marksForm) form.MarkModified();
-    t = cutAfterFirstDecimal(t);
-    if (!isReadingText(t) || LeadingDouble(t) > highest) return form.Refuse(in.fieldId, in.messageId);
+    t = CutAfterFirstDecimal(t);
+    if (!IsReadingText(t) || LeadingDouble(t) > highest) return form.Refuse(in.fieldId, in.messageId);
     const double knots = LeadingDouble(t);
     form.text[in.fieldId] = FormatFixed(knots, 1);
     form.record.*in.element = FormatInt(wholeKnots(knots));
