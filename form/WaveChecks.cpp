@@ -7,16 +7,11 @@
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 
 namespace {
 
-bool isDigits(const std::string& t) {
-    if (t.empty()) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 std::string twoFigures(const std::string& t) { return t.size() == 1 ? "0" + t : t; }
 
@@ -75,7 +70,7 @@ bool checkPeriod(CDeruridaDlg& form, int id, Wave kind, std::string& code) {
         return true;
     }
     form.MarkModified();
-    if (t != "//" && !isDigits(t)) return form.Refuse(id, messages(kind).periodError);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(id, messages(kind).periodError);
     if (!periodInRange(form, id, kind, t)) return false;
     code = twoFigures(t);
     form.text[id] = code;
@@ -89,10 +84,10 @@ bool heightTenths(const std::string& t, int& tenths) {
     int decimal = 0;
     if (point != std::string::npos) {
         const std::string after = t.substr(point + 1);
-        if (whole.empty() || after.size() != 1 || !isDigits(after)) return false;
+        if (whole.empty() || after.size() != 1 || !AllDigits(after)) return false;
         decimal = after[0] - '0';
     }
-    if (!isDigits(whole) || whole.size() > 5) return false;
+    if (!AllDigits(whole) || whole.size() > 5) return false;
     tenths = numtext::LeadingInt(whole) * 10 + decimal;
     return true;
 }
@@ -142,7 +137,7 @@ bool checkWindWavePeriod(CDeruridaDlg& form) {
         return stored(form, {fid::G2PwPwHwHw});
     }
     form.MarkModified();
-    if (t != "//" && !isDigits(t)) return form.Refuse(fid::WavePeriod, 35154);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::WavePeriod, 35154);
     const std::string period = twoFigures(t);
     // A confused sea has no height that can be given, a calm sea has none:
     // the height follows the period, and stays so even if the period is refused.
@@ -189,7 +184,7 @@ const Swell kSwell2{fid::Swell2Dir,           fid::Swell2Period,         fid::Sw
 // direction indeterminate) only for the first swell.
 bool isSwellDirection(const std::string& t, bool first) {
     if (t == "//" || t == "00" || (first && t == "99")) return true;
-    if (t.size() != 2 || !isDigits(t)) return false;
+    if (t.size() != 2 || !AllDigits(t)) return false;
     const int d = numtext::LeadingInt(t);
     return d >= 1 && d <= 36;
 }

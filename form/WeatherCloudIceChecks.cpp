@@ -9,16 +9,11 @@
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 
 namespace {
 
-bool isDigits(const std::string& t) {
-    if (t.empty()) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -75,7 +70,7 @@ bool checkVisibility(CDeruridaDlg& form) {
     const std::string t = form.FieldText(fid::Visibility);
     if (t.empty()) return storedEmpty(form, fid::Visibility, form.record.VV, fid::GiRiXhVV);
     form.MarkModified();
-    if (t != "//" && !isDigits(t)) return form.Refuse(fid::Visibility, 35001);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::Visibility, 35001);
     form.text[fid::Visibility] = t;
     form.record.VV = t == "//" ? "//" : classOf(kVisibility, numtext::LeadingInt(t), "99");
     return stored(form, {fid::GiRiXhVV});
@@ -87,7 +82,7 @@ bool checkPresentWeather(CDeruridaDlg& form) {
     const std::string t = form.FieldText(fid::PresentWeather);
     if (t.empty()) return storedEmpty(form, fid::PresentWeather, form.record.ww, fid::G7wwW1W2);
     form.MarkModified();
-    if (t != "//" && !isDigits(t)) return form.Refuse(fid::PresentWeather, 35164);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::PresentWeather, 35164);
     form.text[fid::PresentWeather] = form.record.ww = t.size() == 1 ? "0" + t : t;
     return stored(form, {fid::G7wwW1W2});
 }
@@ -312,7 +307,7 @@ bool checkCloudHeight(CDeruridaDlg& form) {
     const std::string t = form.FieldText(fid::CloudHeight);
     if (t.empty()) return storedEmpty(form, fid::CloudHeight, form.record.h, fid::GiRiXhVV);
     form.MarkModified();
-    if (t != "/" && !isDigits(t)) return form.Refuse(fid::CloudHeight, 35172);
+    if (t != "/" && !AllDigits(t)) return form.Refuse(fid::CloudHeight, 35172);
     form.text[fid::CloudHeight] = t;
     form.record.h = t == "/" ? "/" : classOf(kCloudBase, numtext::LeadingInt(t), "9");
     return stored(form, {fid::GiRiXhVV});
@@ -338,7 +333,7 @@ bool checkIceThickness(CDeruridaDlg& form) {
     const std::string t = form.FieldText(fid::EsEs);
     if (t.empty()) return storedEmpty(form, fid::EsEs, form.record.EsEs, fid::G6IsEsEsRs);
     form.MarkModified();
-    if (t != "//" && !isDigits(t)) return form.Refuse(fid::EsEs, 35208);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::EsEs, 35208);
     form.text[fid::EsEs] = form.record.EsEs = t.size() == 1 ? "0" + t : t;
     return stored(form, {fid::G6IsEsEsRs});
 }
