@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/UniqueFd.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,79 +14,46 @@ namespace {
 
 std::atomic<unsigned> tempCounter{0};
 
-// Closes the descriptor on every path out of a function.
-class Fd {
-  public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    // Closes now and reports whether the close succeeded: on some file systems
-    // a delayed write error shows only here.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-    void reset(int fd = -1) {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = fd;
-    }
-
-  private:
-    int m_fd;
-};
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) return false;
+    if (name.empty()) return AtomicWriteResult::OpenFailed;
 
     // The temporary file must be in the same folder: rename() replaces a file
     // in one step only within one file system. The name starts with "." so that
     // a folder listing ashore does not offer it as a report.
     std::string tempPath;
-    Fd fd;
+    UniqueFd fd;
     for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
         tempPath = (slash == std::string::npos ? std::string() : folder) + "." + name + ".tmp" +
                    std::to_string(::getpid()) + "-" + std::to_string(tempCounter.fetch_add(1));
         // O_EXCL: never write into a file someone else has just created.
         fd.reset(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.get() < 0 && errno != EEXIST) return false;
+        if (fd.get() < 0 && errno != EEXIST) return AtomicWriteResult::OpenFailed;
     }
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) return AtomicWriteResult::OpenFailed;
 
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
 
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     if (!fd.close() || !written || ::rename(tempPath.c_str(), path.c_str()) != 0) {
         ::unlink(tempPath.c_str());
-        return false;
+        return AtomicWriteResult::WriteFailed;
     }
 
     // Make the rename itself durable. Some file systems cannot sync a folder;
     // the new file is in place either way, so this is not a failure.
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
-    return true;
+    return AtomicWriteResult::Written;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    return ReplaceFileAtomically(path, bytes) == AtomicWriteResult::Written;
 }
 
 FileReadStatus ReadSmallFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
@@ -92,7 +61,7 @@ FileReadStatus ReadSmallFile(const std::string& path, std::size_t maxBytes, std:
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? FileReadStatus::Absent : FileReadStatus::Unreadable;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return FileReadStatus::Unreadable;
 

@@ -15,6 +15,11 @@
 // the file, not followed.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same, telling a file that could not be started (folder missing or not
+// writable) from one that could not be completed (disk full, write error).
+enum class AtomicWriteResult { Written, OpenFailed, WriteFailed };
+AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
 enum class FileReadStatus {
     Read,        // bytes holds the whole file
     Absent,      // no such file

@@ -4,51 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
 #include "platform/AtomicFile.h"
+#include "platform/UniqueFd.h"
 
 namespace {
-
-std::atomic<unsigned> tempCounter{0};
-
-// Closes the descriptor on every path out of a function.
-class Fd {
-  public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    // Closes now and reports whether the close succeeded: on a diskette or a
-    // network folder a delayed write error may show only here.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-    void reset(int fd = -1) {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = fd;
-    }
-
-  private:
-    int m_fd;
-};
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -58,43 +19,23 @@ std::string folderOf(const std::string& path) {
 // Makes a new or renamed name in the folder durable. Some file systems cannot
 // sync a folder; the file itself is in place either way.
 void syncFolder(const std::string& folder) {
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 }  // namespace
 
 FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) return FileWriteStatus::OpenFailed;
-    const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-
     // The old report stays until the new one is complete on the disk: a full
     // diskette or a Cancel at a prompt must not cost the report already saved.
-    // The temporary file is in the same folder because rename() replaces in one
-    // step only within one file system; its name starts with "." and does not
-    // end in ".tlx", so no listing of reports offers it.
-    std::string tempPath;
-    Fd fd;
-    for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
-        tempPath = prefix + "." + name + ".tmp" + std::to_string(::getpid()) + "-" +
-                   std::to_string(tempCounter.fetch_add(1));
-        fd.reset(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.get() < 0 && errno != EEXIST) return FileWriteStatus::OpenFailed;
+    // The temporary file's name starts with "." and does not end in ".tlx", so
+    // no listing of reports offers it.
+    switch (ReplaceFileAtomically(path, bytes)) {
+        case AtomicWriteResult::Written: return FileWriteStatus::Written;
+        case AtomicWriteResult::OpenFailed: return FileWriteStatus::OpenFailed;
+        case AtomicWriteResult::WriteFailed: break;
     }
-    if (fd.get() < 0) return FileWriteStatus::OpenFailed;
-
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
-
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (!fd.close() || !written || ::rename(tempPath.c_str(), path.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
-        return FileWriteStatus::WriteFailed;
-    }
-    syncFolder(folderOf(path));
-    return FileWriteStatus::Written;
+    return FileWriteStatus::WriteFailed;
 }
 
 FileWriteStatus SystemObservationFiles::AppendLine(const std::string& path, std::string_view line) {
@@ -138,7 +79,7 @@ bool SystemObservationFiles::Remove(const std::string& path) {
 bool SystemObservationFiles::ReadFirstLine(const std::string& path, std::size_t maxChars,
                                            std::string& line) const {
     line.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::string buffer(maxChars, '\0');
