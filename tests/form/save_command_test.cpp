@@ -1,0 +1,306 @@
+// The Save command, the Exit command and the final checks: what reaches the
+// report folder and the logbook, which boxes the officer sees, and where the
+// focus stands afterwards.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "core/ObservationItems.h"
+#include "form/SaveCommand.h"
+#include "tests/core/observation_examples.h"
+#include "tests/form/CheckedShip.h"
+
+namespace {
+
+// The findings screen as the officer answers it; every call is recorded.
+struct ScriptedFindings : IFindingsScreen {
+    std::deque<int> answers;
+    std::vector<std::pair<std::string, int>> shown;  // findings, mode
+    int ShowFindings(const std::string& findings, int mode) override {
+        shown.emplace_back(findings, mode);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected findings screen: " << findings;
+            return 2;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// The ship of the worked example, its form open and attached, both folders there.
+struct SavingShip : CheckedShip {
+    ScriptedFindings findings;
+    SaveCommand save{form, findings};
+
+    SavingShip() {
+        FixedShipData ship = examples::ExampleShip();
+        ship.CardType = 1;
+        ship.TotalCorrection = "+0.0";
+        app.fixedData = ship;
+        std::filesystem::create_directories(app.settings.ReportFolder);
+        std::filesystem::create_directories(app.settings.LogbookFolder);
+        Open();
+        view.Attach(&form);
+    }
+
+    // The officer types a field and tabs on, as in the real window.
+    void Type(int id, const std::string& typed) {
+        view.SetFocus(id);
+        view.Type(id, typed);
+    }
+
+    // The observation of the worked example, field by field.
+    void TypeExample() {
+        const std::pair<int, const char*> typed[] = {
+            {fid::Year, "2013"},         {fid::Month, "11"},         {fid::Day, "28"},
+            {fid::Hour, "12"},           {fid::LatDeg, "30"},        {fid::LatMin, "15"},
+            {fid::LonDeg, "145"},        {fid::LonMin, "20"},        {fid::Ds, "3"},
+            {fid::Vs, "5"},              {fid::Barometer, "1012.3"}, {fid::Tendency, "2"},
+            {fid::TendencyAmount, "1.5"}, {fid::AirTemp, "15.2"},    {fid::WetBulb, "12.0"},
+            {fid::SeaTemp, "18.0"},      {fid::ApparentDir, "250"},  {fid::ApparentSpeed, "20.5"},
+            {fid::Heading, "90"},        {fid::ShipSpeed, "14"},     {fid::Course, "092.5"},
+            {fid::WavePeriod, "4"},      {fid::WaveHeight, "1.5"},   {fid::Swell1Dir, "30"},
+            {fid::Swell1Period, "8"},    {fid::Swell1Height, "2.0"}, {fid::Visibility, "10000"},
+            {fid::PresentWeather, "02"}, {fid::W1, "2"},             {fid::W2, "1"},
+            {fid::TotalCloud, "7"},      {fid::LowestCloud, "5"},    {fid::CH, "2"},
+            {fid::CM, "5"},              {fid::CL, "3"},             {fid::CloudHeight, "1000"},
+        };
+        for (const auto& [id, text] : typed) Type(id, text);
+        view.SetFocus(fid::Visibility);
+    }
+
+    std::string ReportFile(const std::string& name) const { return ReadBytes(app.settings.ReportFolder + name); }
+    std::string Logbook() const { return ReadBytes(app.settings.LogbookFolder + "immt5.log"); }
+};
+
+// Only these fields are offered: the worked example's dew point, humidity,
+// past weather and true wind do not follow from its other readings by the
+// form's own rules (the psychrometer gives 9.5 degC and 69 % at 15.2 and
+// 12.0 degC, W1W2 "21" breaks the past-weather pair rule), so the record holds
+// them and the batch of checks leaves them as they are.
+const std::pair<int, const char*> kExampleFields[] = {
+    {fid::Year, "2013"},       {fid::Month, "11"},         {fid::Day, "28"},         {fid::Hour, "12"},
+    {fid::LatDeg, "30"},       {fid::LatMin, "15"},        {fid::LonDeg, "145"},     {fid::LonMin, "20"},
+    {fid::Ds, "3"},            {fid::Vs, "5"},             {fid::Visibility, "10000"}, {fid::TotalCloud, "7"},
+    {fid::CloudHeight, "1000"}, {fid::Barometer, "1012.3"}, {fid::Tendency, "2"},     {fid::SeaTemp, "18.0"},
+    {fid::Swell1Dir, "30"},    {fid::Swell1Period, "8"},   {fid::Swell1Height, "2.0"}, {fid::Humidity, "71.0"},
+};
+
+void EnterExample(SavingShip& ship) {
+    // The example's humidity does not follow from its thermometers either: it is typed.
+    ship.view.enabled[fid::Humidity] = true;
+    for (const auto& [id, text] : kExampleFields) ship.Type(id, text);
+    ship.view.SetFocus(fid::Year);
+    for (const ElementField& f : kElementFields)
+        if (std::none_of(std::begin(kExampleFields), std::end(kExampleFields),
+                         [&f](const auto& t) { return t.first == f.id; }))
+            ship.view.enabled[f.id] = false;
+    ship.form.record = examples::ExampleObservation();
+}
+
+std::string LogbookLine() {
+    std::string line = examples::kExampleLogbookRecord;
+    // The logbook leaves a figure that was not observed blank.
+    std::replace(line.begin(), line.end(), '/', ' ');
+    return line + "\r\n";
+}
+
+bool AnyModified(const SavingShip& ship) {
+    for (const auto& [id, marked] : ship.view.modified)
+        if (marked) return true;
+    return false;
+}
+
+TEST(SaveCommand, TheWorkedExampleReachesTheReportAndTheLogbook) {
+    SavingShip ship;
+    EnterExample(ship);
+    ship.form.dateEntered = true;
+    ship.save.Save();
+    EXPECT_EQ(ship.ReportFile("13112812.tlx"), examples::kExampleReport);
+    EXPECT_EQ(ship.Logbook(), LogbookLine());
+    // No "Save success" after the command: it runs silent to the end.
+    EXPECT_TRUE(ship.presenter.shown.empty());
+    EXPECT_TRUE(ship.findings.shown.empty());
+    EXPECT_EQ(ship.view.focus, fid::Year);
+    EXPECT_FALSE(AnyModified(ship));
+    EXPECT_FALSE(ship.form.dateEntered);
+    EXPECT_FALSE(ship.form.silent);
+    EXPECT_FALSE(ship.form.menuCommand);
+}
+
+// A report without a position has findings; the officer decides on the
+// findings screen. The Save command does not offer "No Save" (mode 0); the
+// save offered at exit does (mode 1).
+TEST(SaveCommand, TheFindingsScreenDecidesWhatIsWritten) {
+    struct Row {
+        const char* name;
+        bool atExit;
+        int answer;
+        bool written;
+        bool closes;    // at exit
+        bool marksKept;  // at exit
+    } rows[] = {
+        {"Save: Save as writes both files", false, 1, true, false, false},
+        {"Save: Correct input data writes nothing", false, 2, false, false, false},
+        {"Exit: Save as writes both files and closes", true, 1, true, true, false},
+        {"Exit: No Save writes nothing and closes", true, 0, false, true, true},
+        {"Exit: Correct input data keeps the form open with its marks", true, 2, false, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SavingShip ship;
+        EnterExample(ship);
+        // The exit save writes the record as it stands, without the batch of checks.
+        ship.view.Type(fid::LatDeg, "");
+        ship.form.record.LaLa.clear();
+        ship.findings.answers.push_back(row.answer);
+        if (row.atExit) {
+            ship.presenter.Expect(ship.Message(33206), kResultOk);  // YES of the three-button box
+            EXPECT_EQ(ship.save.Exit(), row.closes);
+            EXPECT_EQ(AnyModified(ship), row.marksKept);
+        } else {
+            ship.save.Save();
+            EXPECT_FALSE(AnyModified(ship));
+            EXPECT_EQ(ship.view.focus, fid::Year);
+        }
+        ASSERT_EQ(ship.findings.shown.size(), 1u);
+        EXPECT_NE(ship.findings.shown[0].first.find(ship.Message(33360)), std::string::npos);
+        EXPECT_EQ(ship.findings.shown[0].second, row.atExit ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(ship.app.settings.ReportFolder + "13112812.tlx"), row.written);
+        EXPECT_EQ(ship.Logbook().empty(), !row.written);
+        if (!row.closes) {
+            EXPECT_FALSE(ship.form.silent);
+        }
+    }
+}
+
+// What the officer is asked on leaving, and when the form stays open.
+TEST(SaveCommand, ExitAsksBeforeLeaving) {
+    struct Row {
+        const char* name;
+        bool changed;
+        int message;
+        int answer;
+        int result;
+        bool written;
+    } rows[] = {
+        {"unchanged: YES leaves", false, 38000, kResultYes, kExitSaved, false},
+        {"unchanged: NO stays", false, 38000, kResultNo, kExitStay, false},
+        {"changed: Cancel stays", true, 33206, kResultCancel, kExitStay, false},
+        {"changed: NO leaves without saving", true, 33206, kResultNo, kExitSaved, false},
+        {"changed: YES saves and leaves", true, 33206, kResultOk, kExitSaved, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SavingShip ship;
+        EnterExample(ship);
+        if (!row.changed)
+            for (auto& [id, marked] : ship.view.modified) marked = false;
+        ship.presenter.Expect(ship.Message(row.message), row.answer);
+        EXPECT_EQ(ship.save.ExitCheck(), row.result);
+        EXPECT_EQ(ship.Logbook() == LogbookLine(), row.written);
+        if (row.result == kExitStay) {
+            EXPECT_FALSE(ship.form.silent);
+            EXPECT_EQ(AnyModified(ship), row.changed);
+        }
+    }
+}
+
+// Leaving after a change: YES runs the final checks of the pressure and the
+// thermometers, and a refused one keeps the form open in its field.
+TEST(SaveCommand, ExitStaysInARefusedReading) {
+    SavingShip ship;
+    ship.app.fixedData.DewPointMethod = 0;
+    EnterExample(ship);
+    ship.view.enabled[fid::DryBulb] = true;
+    ship.view.Type(fid::DryBulb, "15.x");
+    ship.presenter.Expect(ship.Message(33206), kResultOk);
+    ship.presenter.Expect(ship.Message(35029), kResultOk);
+    EXPECT_EQ(ship.save.ExitCheck(), kExitStay);
+    EXPECT_EQ(ship.view.focus, fid::DryBulb);
+    EXPECT_TRUE(ship.Logbook().empty());
+    EXPECT_TRUE(AnyModified(ship));
+}
+
+// A final check that refuses stops the Save command with its message, the
+// focus in its field and nothing written; the checks after it do not run.
+TEST(SaveCommand, FinalChecksStopTheSave) {
+    struct Row {
+        const char* name;
+        int dewPointMethod;
+        std::vector<std::pair<int, const char*>> typed;
+        int message;
+        int focus;
+    } rows[] = {
+        {"a reading that gives a sea-level pressure of 1100 hPa", 1, {{fid::Barometer, "1100.0"}}, 35025,
+         fid::Barometer},
+        {"psychrometer: the air temperature", 1, {{fid::AirTemp, "15.x"}}, 35029, fid::AirTemp},
+        {"psychrometer: the wet bulb", 1, {{fid::WetBulb, "12.x"}}, 35031, fid::WetBulb},
+        {"hygrometer: the dry bulb", 0, {{fid::DryBulb, "15.x"}}, 35029, fid::DryBulb},
+        {"hygrometer: the dew point", 0, {{fid::DewPoint, "10.x"}}, 35030, fid::DewPoint},
+        {"cloud types all 0 under a total cover of 5", 1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "5"}, {fid::CH, "0"}, {fid::CM, "0"}, {fid::CL, "0"}}, 35174,
+         fid::TotalCloud},
+        {"no lowest cloud but a CM or CL type", 1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "0"}, {fid::CH, "2"}, {fid::CM, "5"}, {fid::CL, "0"}}, 35175,
+         fid::CM},
+        {"no CM or CL type but a lowest cloud", 1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "3"}, {fid::CH, "2"}, {fid::CM, "0"}, {fid::CL, "0"}}, 35177,
+         fid::LowestCloud},
+        {"a \"/\" type counts as a type other than 0", 1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "0"}, {fid::CH, "2"}, {fid::CM, "/"}, {fid::CL, "0"}}, 35175,
+         fid::CM},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SavingShip ship;
+        ship.app.fixedData.DewPointMethod = row.dewPointMethod;
+        EnterExample(ship);
+        for (const auto& [id, text] : row.typed) {
+            ship.view.enabled[id] = true;
+            ship.view.Type(id, text);
+        }
+        ship.presenter.Expect(ship.Message(row.message), kResultOk);
+        ship.save.Save();
+        EXPECT_EQ(ship.view.focus, row.focus);
+        EXPECT_FALSE(std::filesystem::exists(ship.app.settings.ReportFolder + "13112812.tlx"));
+        EXPECT_TRUE(ship.Logbook().empty());
+        EXPECT_TRUE(AnyModified(ship));
+        EXPECT_FALSE(ship.form.menuCommand);
+    }
+}
+
+// Checks that pass: the thermometers of the other method are not looked at,
+// and a total cover without a lowest-cloud amount is not judged.
+TEST(SaveCommand, FinalChecksThatDoNotStopTheSave) {
+    struct Row {
+        const char* name;
+        int dewPointMethod;
+        std::vector<std::pair<int, const char*>> typed;
+    } rows[] = {
+        {"psychrometer: the hygrometer's dry bulb is not checked", 1, {{fid::DryBulb, "15.x"}}},
+        {"hygrometer: the psychrometer's wet bulb is not checked", 0, {{fid::WetBulb, "12.x"}}},
+        {"cloud types all 0 with no lowest-cloud amount", 1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, ""}, {fid::CH, "0"}, {fid::CM, "0"}, {fid::CL, "0"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SavingShip ship;
+        ship.app.fixedData.DewPointMethod = row.dewPointMethod;
+        EnterExample(ship);
+        for (const auto& [id, text] : row.typed) {
+            ship.view.enabled[id] = true;
+            ship.view.Type(id, text);
+        }
+        // The batch of checks may find the clouds odd; the officer saves regardless.
+        ship.findings.answers.push_back(1);
+        ship.save.Save();
+        EXPECT_TRUE(ship.presenter.shown.empty());
+        EXPECT_TRUE(std::filesystem::exists(ship.app.settings.ReportFolder + "13112812.tlx"));
+        EXPECT_FALSE(ship.Logbook().empty());
+    }
+}
+
+}  // namespace
