@@ -130,6 +130,3 @@ bool CDeruridaDlg::DecodeGroup(int groupId) {
     DisplayGroup(groupId);
     return true;
 }
-
-int CDeruridaDlg::CheckPositionOnLeave() { return 1; }
-void CDeruridaDlg::RecheckAfterTimeChange() {}
