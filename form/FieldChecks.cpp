@@ -124,9 +124,5 @@ void CDeruridaDlg::CheckAllElements() {
     WriteForm();
 }
 
-// The group decoders come with the group panel; until then a group field only
-// shows what the encoders give.
-bool CDeruridaDlg::DecodeGroup(int groupId) {
-    DisplayGroup(groupId);
-    return true;
-}
+int CDeruridaDlg::CheckPositionOnLeave() { return 1; }
+void CDeruridaDlg::RecheckAfterTimeChange() {}

@@ -161,7 +161,7 @@ void CDeruridaDlg::NewObservation() {
     text[fid::GTransmit] = "BBXX";
     record.iw = f.WindMethod == 1 ? "4" : "3";
     record.iR = "4";
-    DisplayAllGroups();
+    DecodeAllGroups();
 
     // The observation is for the nearest synoptic hour: past the half hour it
     // belongs to the next one, which may be tomorrow, next month or next year.
