@@ -5,11 +5,14 @@
 // group display. The element checks and group decoders are added by concern
 // in further files of this folder.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "app/BusyWindow.h"
 #include "core/Struct_Weather.h"
 #include "form/FormView.h"
+#include "form/SeaMap.h"
 
 class CDeruridaApp;
 class IObservationFiles;
@@ -78,6 +81,20 @@ public:
     int CheckPositionOnLeave();
     void RecheckAfterTimeChange();
 
+    // The position checks (form/PositionChecks.cpp): the sea map and the
+    // change since the report of three hours earlier, and the course and
+    // speed made good from the same two positions.
+    enum LandResult { LandSea = 1, LandOutOfRange, LandNoMap, LandLand };
+    int LandCheck();
+    std::string SeaMapTileName();
+    void SeaMapCell(const std::string& tileName, int& column, int& row);
+    int PositionChangeCheck();  // 0, 36001 or 36002
+    bool PreviousPosition(int& longitude, int& latitude, int& quadrant);
+    bool ComputeShipMovement(std::string& dsText, std::string& vsText);
+    void UpdateShipMovement();
+    // The window's busy display (null: none, as in the tests).
+    void SetBusyDisplay(IBusyDisplay* display);
+
     // State the checks share.
     Struct_Weather record;
     std::map<int, std::string> text;  // one variable per edit box
@@ -100,6 +117,8 @@ public:
     bool totalCloudChosen = false, lowestCloudChosen = false;
     // Key that left the last sea-ice field (zi): 1 Tab, -1 Shift+Tab, 0 neither.
     int seaIceTabKey = 0;
+    SeaMap seaMap;
+    std::unique_ptr<BusyWindow> busyWindow;
     // Past weather W1W2 as a pair (0, 1 and 2 exclude one another; W1 is the
     // higher code). Passes while the focus is in W1 or W2, fails without a
     // message when no window has the focus. Shared with the 7wwW1W2 decoder.

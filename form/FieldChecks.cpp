@@ -123,6 +123,3 @@ void CDeruridaDlg::CheckAllElements() {
     text[fid::GCallSign] = m_app.fixedData.CallSign;
     WriteForm();
 }
-
-int CDeruridaDlg::CheckPositionOnLeave() { return 1; }
-void CDeruridaDlg::RecheckAfterTimeChange() {}
