@@ -31,9 +31,7 @@ void SaveCommand::Save() {
     // a flag left over from the last box) must not, when a final check does
     // not run because its field is disabled.
     m_form.app().errorFlag = 0;
-    const bool stop = !pressureAndTemperaturesPass() || (FinalCheckTotalCloud(), errorSet()) ||
-                      (FinalCheckLowestCloud(), errorSet());
-    if (stop) {
+    if (!pressureAndTemperaturesPass() || !cloudsPass()) {
         m_form.menuCommand = false;
         return;
     }
@@ -103,6 +101,13 @@ bool SaveCommand::pressureAndTemperaturesPass() {
         if (errorSet()) return false;
         FinalCheckDewPoint();
     }
+    return !errorSet();
+}
+
+bool SaveCommand::cloudsPass() {
+    FinalCheckTotalCloud();
+    if (errorSet()) return false;
+    FinalCheckLowestCloud();
     return !errorSet();
 }
 

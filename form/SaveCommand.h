@@ -60,6 +60,8 @@ class SaveCommand final : public ISaveForm {
     bool errorSet() const;
     // Barometer, then the thermometers of the method in use; false at the first refusal.
     bool pressureAndTemperaturesPass();
+    // Total cloud, then the lowest cloud, against the cloud types.
+    bool cloudsPass();
     // A field's own check run directly: whatever the fail flags hold, without
     // marking the form as modified. keepOwnFailFlag: a refusal leaves the
     // field's fail flag as it was.

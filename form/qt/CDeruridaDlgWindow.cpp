@@ -19,9 +19,11 @@
 #include "app/qt/Captions.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
+#include "form/SaveCommand.h"
 #include "form/TemperatureChecks.h"
 #include "form/qt/CFocusEdit.h"
 #include "form/qt/CMyCheckBox.h"
+#include "form/qt/CSaveErrorInfoDlg.h"
 #include "form/qt/CaptionControls.h"
 #include "form/qt/FormMenus.h"
 
@@ -30,7 +32,7 @@ namespace {
 // The humidity screen has no screen number of its own; it goes by its dialog.
 constexpr int kHumidityScreen = 39027;
 
-constexpr int kExitCommand = 32793, kJapaneseCommand = 32798, kEnglishCommand = 32799;
+constexpr int kExitCommand = 32793, kSaveCommand = 32794, kJapaneseCommand = 32798, kEnglishCommand = 32799;
 
 // The help files of the Help menu, opened at their start page.
 const std::map<int, const char*> kHelpFiles = {
@@ -64,7 +66,13 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     connectControls();
     m_logic->silent = false;
 
-    SetCommand(kExitCommand, [this] { done(QDialog::Accepted); });
+    m_findingsScreen = std::make_unique<QtFindingsScreen>(app, this);
+    m_saveCommand = std::make_unique<SaveCommand>(*m_logic, *m_findingsScreen);
+    SetCommand(kSaveCommand, [this] { m_saveCommand->Save(); });
+    // The form closes only when the exit check lets it; closing ends the program.
+    SetCommand(kExitCommand, [this] {
+        if (m_saveCommand->Exit()) done(QDialog::Accepted);
+    });
     SetCommand(kJapaneseCommand, [this] { SwitchLanguage(1); });
     SetCommand(kEnglishCommand, [this] { SwitchLanguage(0); });
     for (const auto& [command, file] : kHelpFiles)

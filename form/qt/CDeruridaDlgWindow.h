@@ -13,6 +13,8 @@
 
 class CDeruridaApp;
 class CDeruridaDlg;
+class IFindingsScreen;
+class SaveCommand;
 class CFocusEdit;
 class ClickableFrame;
 class QLabel;
@@ -107,6 +109,8 @@ private:
 
     CDeruridaApp& m_app;
     std::unique_ptr<CDeruridaDlg> m_logic;
+    std::unique_ptr<IFindingsScreen> m_findingsScreen;
+    std::unique_ptr<SaveCommand> m_saveCommand;  // Save and Exit
     QWidget* m_body = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::map<int, QWidget*> m_controls;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/CDeruridaApp.h"
@@ -367,23 +369,60 @@ TEST(FormWindow, UnitSignsAndMenuFollowTheSystemLocale) {
 
 TEST(FormWindow, MenuItemsWithoutACommandAreGreyAndExitCloses) {
     FormWindow f;
-    for (int grey : {32790, 32791, 32807, 32809, 32821, 32822, 32794, 32795, 32796, 32797, 32811}) {
+    for (int grey : {32790, 32791, 32807, 32809, 32821, 32822, 32795, 32796, 32797, 32811}) {
         SCOPED_TRACE(grey);
         ASSERT_NE(f.window->menuAction(grey), nullptr);
         EXPECT_FALSE(f.window->menuAction(grey)->isEnabled());
     }
-    for (int open : {32793, 32798, 32800, 32815}) {
+    for (int open : {32793, 32794, 32798, 32800, 32815}) {
         SCOPED_TRACE(open);
         EXPECT_TRUE(f.window->menuAction(open)->isEnabled());
     }
     // A command given later opens its item, unless the form greys it (set-up).
-    f.window->SetCommand(32794, [] {});
-    EXPECT_TRUE(f.window->menuAction(32794)->isEnabled());
-    f.window->SetMenuEnabled(32794, false);
-    EXPECT_FALSE(f.window->menuAction(32794)->isEnabled());
+    f.window->SetCommand(32795, [] {});
+    EXPECT_TRUE(f.window->menuAction(32795)->isEnabled());
+    f.window->SetMenuEnabled(32795, false);
+    EXPECT_FALSE(f.window->menuAction(32795)->isEnabled());
 
+    f.presenter.Expect(f.app.LoadText(38000), kResultYes);
     f.window->menuAction(32793)->trigger();
     EXPECT_FALSE(f.window->isVisible());
+}
+
+// The close box is the Exit command: it asks the same question, and No keeps
+// the form open; after a change it offers the save.
+TEST(FormWindow, TheCloseBoxAsksAsExitDoes) {
+    FormWindow f;
+    f.presenter.Expect(f.app.LoadText(38000), kResultNo);
+    f.window->close();
+    EXPECT_TRUE(f.window->isVisible());
+
+    f.type(fid::Ds, "3");
+    f.presenter.Expect(f.app.LoadText(33206), kResultCancel);
+    f.window->close();
+    EXPECT_TRUE(f.window->isVisible());
+    EXPECT_TRUE(f.edit(fid::Ds)->isModified());
+}
+
+// "Save weather report" with findings: the findings screen of the window
+// opens (without "No Save"), and "Correct input data" writes nothing.
+TEST(FormWindow, SaveShowsTheFindingsScreen) {
+    FormWindow f;
+    f.type(fid::Ds, "3");
+    bool screenSeen = false;
+    QTimer::singleShot(0, [&screenSeen] {
+        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->objectName(), "207");
+        EXPECT_FALSE(screen->findChild<QWidget*>("2300")->isVisible());
+        screenSeen = true;
+        screen->findChild<QAbstractButton*>("2302")->click();
+    });
+    f.window->menuAction(32794)->trigger();
+    EXPECT_TRUE(screenSeen);
+    EXPECT_TRUE(QDir(QString::fromStdString(f.app.settings.ReportFolder)).isEmpty());
+    EXPECT_EQ(f.focusId(), fid::Year);
+    EXPECT_FALSE(f.edit(fid::Ds)->isModified());
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The message list screen (dialog 250): a list of findings, one a line, read
+// and closed with OK. Its title is the fixed one of its layout in both languages.
+#include <QDialog>
+#include <string>
+
+class CHour3ErrorDlg : public QDialog {
+    Q_OBJECT
+public:
+    // text: lines ending in CR LF.
+    explicit CHour3ErrorDlg(const std::string& text, QWidget* parent = nullptr);
+    QWidget* control(int id) const;
+};
