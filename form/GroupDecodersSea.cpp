@@ -104,6 +104,7 @@ namespace {
 
 struct WaveLimits {
     int periodQuestionFrom, periodQuestion, periodError, heightQuestion, heightError;
+    bool height99Allowed;  // wind waves only: 99 is the height of a confused sea
 };
 
 // Heights in half metres: from 35 (17.5 m) questioned, from 50 (25 m)
@@ -111,7 +112,7 @@ struct WaveLimits {
 bool waveRanges(CDeruridaDlg& form, int id, const std::string& period, const std::string& height,
                 const WaveLimits& l) {
     if (form.silent) return true;
-    if (numeric(height) && height != "99") {
+    if (numeric(height) && !(l.height99Allowed && height == "99")) {
         if (number(height) >= 50) return RefuseGroup(form, id, l.heightError);
         if (number(height) >= 35 && !form.Warn(l.heightQuestion)) return Refocus(form, id);
     }
@@ -145,7 +146,7 @@ bool Decode2PwPwHwHw(CDeruridaDlg& form) {
     if (!form.silent) {
         if (period == "00" && height != "00") return RefuseGroup(form, id, 35201);
         if (period == "99" && height != "//") return RefuseGroup(form, id, 35202);
-        if (!waveRanges(form, id, period, height, {20, 36009, 35154, 36011, 35155})) return false;
+        if (!waveRanges(form, id, period, height, {20, 36009, 35154, 36011, 35155, true})) return false;
     }
     r.PwPw = period;
     r.HwHw = height;
@@ -212,7 +213,7 @@ bool DecodeSwellGroup(CDeruridaDlg& form, int id) {
         !waveElement(g.substr(3, 2)))
         return RefuseGroup(form, id);
     const std::string p = Element(g, 1, 2), h = Element(g, 3, 2);
-    if (!waveRanges(form, id, p, h, {25, 36010, 35157, 36012, 35158})) return false;
+    if (!waveRanges(form, id, p, h, {25, 36010, 35157, 36012, 35158, false})) return false;
     period = p;
     height = h;
     if (observed) {

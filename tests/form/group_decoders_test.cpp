@@ -144,6 +144,28 @@ TEST(GroupDecoders, NddffTakesTheSpeedOf00fffAndCalmGoesTogether) {
     EXPECT_EQ(f.form.record.dd, "00");
 }
 
+// The officer who steps from Nddff or 1SnTTT into 00fff stays there only
+// when ff is 99 and the speed follows in 00fff.
+TEST(GroupDecoders, 00fffIsAStopOnlyWhenTheSpeedFollowsThere) {
+    struct Row {
+        const char* name;
+        int group;
+        const char* typed;
+        int focusAfter;
+    } rows[] = {
+        {"Nddff with ff 99 stays in 00fff", fid::GNddff, "52599", fid::G00fff},
+        {"Nddff with ff 18 goes on to 1SnTTT", fid::GNddff, "52518", fid::G1SnTTT},
+        {"1SnTTT goes back to Nddff when ff is not 99", fid::G1SnTTT, "10152", fid::GNddff},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GroupForm f;
+        if (std::string(row.typed) == "52599") f.ExpectBox(36003, kResultYes);
+        EXPECT_TRUE(f.Decode(row.group, row.typed, fid::G00fff));
+        EXPECT_EQ(f.view.focus, row.focusAfter);
+    }
+}
+
 struct ClearRow {
     const char* name;
     int group;
@@ -247,6 +269,7 @@ TEST(GroupDecoders, AMalformedOrOutOfRangeGroupIsRefusedAndNothingStored) {
         {"3dw1dw1dw2dw2: dw1 40", fid::G3dw1dw2, "34012", 35156},
         {"4Pw1Pw1Hw1Hw1: 30 s", fid::G4Pw1Hw1, "43004", 35157},
         {"5Pw2Pw2Hw2Hw2: 25 m", fid::G5Pw2Hw2, "50850", 35158},
+        {"4Pw1Pw1Hw1Hw1: 99 is no swell height", fid::G4Pw1Hw1, "40899", 35158},
         {"6IsEsEsRs: Is 6", fid::G6IsEsEsRs, "66052", 35209},
         {"6IsEsEsRs: Rs 5", fid::G6IsEsEsRs, "61055", 35210},
         {"8SwTbTbTb: Sw 3", fid::G8SwTbTbTb, "83012", 35002},
