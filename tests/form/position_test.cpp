@@ -366,4 +366,30 @@ TEST(PositionOnLeave, RunsOnlyWhenTheFocusLeavesThePosition) {
     EXPECT_EQ(ship.form.CheckPositionOnLeave(), CDeruridaDlg::LandSea) << "nothing to report at sea";
 }
 
+TEST(PositionOnLeave, ANewObservationTimeListsTheFindingsAndDerivesDsAndVs) {
+    // The report of 09 UTC was made at 30.0 deg N 141.0 deg E; the ship now
+    // stands at 33 deg N, 1.0 deg of latitude per hour further north.
+    MappedShip ship;
+    WriteBytes(ship.root / "tlx/13112809.tlx", "BBXX ABCD7 28094 99300 11410 41598 /1010 10150 =\r\n");
+    ship.view.Type(fid::Year, "2013");
+    ship.view.Type(fid::Month, "11");
+    ship.view.Type(fid::Day, "28");
+    ship.view.Type(fid::Hour, "12");
+    ship.form.ReadForm();
+    ship.form.record.SetDateTime("2013", "11", "28", "12");
+    ship.Place("33", "00", false, "141", "00", false);
+    ship.form.previous99LaLaLa.clear();
+    ship.form.previousQcLoLoLoLo.clear();
+    BoxRequest shown;
+    ship.presenter.onPresent = [&](const BoxRequest& box) { shown = box; };
+    ship.presenter.Expect("Change of latitude", kResultOk);
+    ship.form.RecheckAfterTimeChange();
+    EXPECT_EQ(ship.form.previous99LaLaLa, "99300");
+    EXPECT_EQ(shown.buttons, std::vector<std::string>{"OK"}) << "a list to read, nothing to answer";
+    EXPECT_EQ(shown.message.find("on land"), std::string::npos);
+    EXPECT_FALSE(ship.form.silent) << "the silent flag is given back";
+    EXPECT_EQ(ship.form.record.Ds, "8");
+    EXPECT_EQ(ship.form.record.Vs, "9");
+}
+
 }  // namespace
