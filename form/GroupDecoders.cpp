@@ -15,99 +15,21 @@
 #include "form/PressureChecks.h"
 #include "form/TemperatureChecks.h"
 
-namespace groupdecoders {
-
-bool AllDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), IsDigit); }
-
-bool Figures(std::string_view s, std::string_view allowed) {
-    return std::all_of(s.begin(), s.end(),
-                       [&](char c) { return IsDigit(c) || allowed.find(c) != std::string_view::npos; });
-}
-
-bool IsClearForm(const std::string& group, std::initializer_list<std::string_view> forms) {
-    std::string t = group;
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    // Every group clears on an empty text and on "*****".
-    if (t.empty() || t == "*****") return true;
-    return std::find(forms.begin(), forms.end(), std::string_view(t)) != forms.end();
-}
-
-std::string Element(const std::string& group, std::size_t from, std::size_t len) {
-    std::string e = group.substr(from, len);
-    if (std::all_of(e.begin(), e.end(), [](char c) { return c == '*'; })) return std::string();
-    if (std::all_of(e.begin(), e.end(), [](char c) { return c == ' '; })) return std::string();
-    return e;
-}
-
-bool RefuseGroup(CDeruridaDlg& form, int groupId, int messageId) {
-    form.ReportError(messageId);
-    return Refocus(form, groupId);
-}
-
-bool Refocus(CDeruridaDlg& form, int groupId) {
-    form.WriteForm();
-    form.view().SetFocus(groupId);
-    return false;
-}
-
-void PutField(CDeruridaDlg& form, int fieldId, const std::string& value) {
-    form.text[fieldId] = value.empty() ? CDeruridaDlg::Blanks(fieldId) : value;
-}
-
-void ClearField(CDeruridaDlg& form, int fieldId) {
-    if (!form.text[fieldId].empty()) form.text[fieldId] = CDeruridaDlg::Blanks(fieldId);
-}
-
-bool Finish(CDeruridaDlg& form, int groupId) {
-    form.DisplayGroup(groupId);
-    form.WriteForm();
-    form.Accepted();
-    return true;
-}
-
-bool Observed(CDeruridaDlg& form, ObservationItems::Item item) { return form.app().items.observed(item); }
-
-std::string HalfMetresToMetres(const std::string& code) {
-    if (code.empty() || code == "00" || code == "99" || code == "//" || !AllDigits(code)) return code;
-    const int half = numtext::LeadingInt(code);
-    return numtext::FormatFixed(half * 0.5, 1);
-}
-
-std::string TemperatureText(bool negative, const std::string& figures) {
-    return (negative ? "-" : "") + figures.substr(0, 2) + "." + figures.substr(2, 1);
-}
-
-}  // namespace groupdecoders
-
 using namespace groupdecoders;
 
 namespace {
 
-// The group as typed: at most five characters, blanks kept (a blank is a
-// figure of its own in some groups).
-std::string groupText(CDeruridaDlg& form, int id) {
-    form.ReadForm();
-    return form.text[id];
-}
-
-bool clearGroup(CDeruridaDlg& form, int groupId) {
-    form.DisplayGroup(groupId);
-    form.WriteForm();
-    return true;
-}
-
 // YYGGiw: day, hour and the wind speed indicator.
 bool decodeYYGGiw(CDeruridaDlg& form) {
     const int id = fid::GYYGGiw;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {})) {
         r.YY.clear();
         r.GG.clear();
         ClearField(form, fid::Day);
         ClearField(form, fid::Hour);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     const std::string before = r.EncodeYYGGiw();
     form.MarkModified();
@@ -161,14 +83,14 @@ void positionFollowUp(CDeruridaDlg& form, int id) {
 
 bool decode99LaLaLa(CDeruridaDlg& form) {
     const int id = fid::G99LaLaLa;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {"99", "99***"})) {
         r.LaLa.clear();
         r.LaMinutes.clear();
         ClearField(form, fid::LatDeg);
         ClearField(form, fid::LatMin);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     std::string minutes;
@@ -186,7 +108,7 @@ bool decode99LaLaLa(CDeruridaDlg& form) {
 
 bool decodeQcLoLoLoLo(CDeruridaDlg& form) {
     const int id = fid::GQcLoLoLoLo;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {})) {
         r.Qc.clear();
@@ -194,7 +116,7 @@ bool decodeQcLoLoLoLo(CDeruridaDlg& form) {
         r.LoMinutes.clear();
         ClearField(form, fid::LonDeg);
         ClearField(form, fid::LonMin);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     std::string minutes;
@@ -234,7 +156,7 @@ std::string visibilityMetres(const std::string& vv) {
 
 bool decodeiRiXhVV(CDeruridaDlg& form) {
     const int id = fid::GiRiXhVV;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool hObserved = Observed(form, ObservationItems::CloudHeight);
     const bool vvObserved = Observed(form, ObservationItems::Visibility);
@@ -244,7 +166,7 @@ bool decodeiRiXhVV(CDeruridaDlg& form) {
         r.VV.clear();
         if (hObserved) ClearField(form, fid::CloudHeight);
         if (vvObserved) ClearField(form, fid::Visibility);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '4' || !Figures(g.substr(2), "*/")) return RefuseGroup(form, id);
@@ -278,7 +200,7 @@ void fffFocusRule(CDeruridaDlg& form, int nextId) {
 
 bool decodeNddff(CDeruridaDlg& form) {
     const int id = fid::GNddff;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool nObserved = Observed(form, ObservationItems::TotalCloud);
     if (IsClearForm(g, {})) {
@@ -349,7 +271,7 @@ bool decodeNddff(CDeruridaDlg& form) {
 
 bool decode00fff(CDeruridaDlg& form) {
     const int id = fid::G00fff;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (g == "00***") return true;
     if (IsClearForm(g, {"00"})) {
@@ -374,7 +296,7 @@ bool decode00fff(CDeruridaDlg& form) {
 
 bool decode1SnTTT(CDeruridaDlg& form) {
     const int id = fid::G1SnTTT;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool psychrometer = form.app().fixedData.DewPointMethod == 1;
     if (IsClearForm(g, {"1", "1****"})) {
@@ -392,7 +314,7 @@ bool decode1SnTTT(CDeruridaDlg& form) {
             r.TbTbTb.clear();
             form.text[fid::G8SwTbTbTb] = "8****";
         }
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '1' || !AllDigits(g) || (g[1] != '0' && g[1] != '1')) return RefuseGroup(form, id);
@@ -417,7 +339,7 @@ bool decode1SnTTT(CDeruridaDlg& form) {
 
 bool decode2SnTdTdTd(CDeruridaDlg& form) {
     const int id = fid::G2SnTdTdTd;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool hygrometer = form.app().fixedData.DewPointMethod != 1;
     if (IsClearForm(g, {"2", "2****"})) {
@@ -429,7 +351,7 @@ bool decode2SnTdTdTd(CDeruridaDlg& form) {
             r.TbTbTb.clear();
             form.text[fid::G8SwTbTbTb] = "8****";
         }
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '2' || !AllDigits(g)) return RefuseGroup(form, id);
@@ -446,12 +368,12 @@ bool decode2SnTdTdTd(CDeruridaDlg& form) {
 
 bool decode4PPPP(CDeruridaDlg& form) {
     const int id = fid::G4PPPP;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {"4", "4****"})) {
         r.PPPP.clear();
         ClearField(form, fid::Barometer);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '4' || !AllDigits(g.substr(1))) return RefuseGroup(form, id);
@@ -472,14 +394,14 @@ bool decode4PPPP(CDeruridaDlg& form) {
 
 bool decode5appp(CDeruridaDlg& form) {
     const int id = fid::G5appp;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {"5", "5****"})) {
         r.a.clear();
         r.ppp.clear();
         ClearField(form, fid::Tendency);
         ClearField(form, fid::TendencyAmount);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '5') return RefuseGroup(form, id);
@@ -496,7 +418,7 @@ bool decode5appp(CDeruridaDlg& form) {
 
 bool decode7wwW1W2(CDeruridaDlg& form) {
     const int id = fid::G7wwW1W2;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool wwObserved = Observed(form, ObservationItems::PresentWeather);
     const bool pastObserved = Observed(form, ObservationItems::PastWeather);
@@ -509,7 +431,7 @@ bool decode7wwW1W2(CDeruridaDlg& form) {
             ClearField(form, fid::W1);
             ClearField(form, fid::W2);
         }
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '7') return RefuseGroup(form, id);
@@ -532,7 +454,7 @@ bool decode7wwW1W2(CDeruridaDlg& form) {
 
 bool decode8NhCLCMCH(CDeruridaDlg& form) {
     const int id = fid::G8NhCLCMCH;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool nhObserved = Observed(form, ObservationItems::LowestCloudAmount);
     const bool cloudsObserved = Observed(form, ObservationItems::CloudTypes);
@@ -544,7 +466,7 @@ bool decode8NhCLCMCH(CDeruridaDlg& form) {
         if (nhObserved) ClearField(form, fid::LowestCloud);
         if (cloudsObserved)
             for (int f : {fid::CL, fid::CM, fid::CH}) ClearField(form, f);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '8' || !Figures(g.substr(1), "*/")) return RefuseGroup(form, id);
@@ -563,7 +485,7 @@ bool decode8NhCLCMCH(CDeruridaDlg& form) {
 
 bool decode9GGgg(CDeruridaDlg& form) {
     const int id = fid::G9GGgg;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {"9", "9////"})) {
         r.ExactGG.clear();

@@ -17,6 +17,12 @@ bool AllDigits(std::string_view s);
 // Every character is one of allowed or a digit.
 bool Figures(std::string_view s, std::string_view allowed);
 
+// The form read, and the group as typed: at most five characters, blanks
+// kept (a blank is a figure of its own in some groups).
+std::string GroupText(CDeruridaDlg& form, int groupId);
+// A cleared group shows its all-"*" form again.
+bool ClearGroup(CDeruridaDlg& form, int groupId);
+
 // The group text is one of the forms that ask for the group to be cleared.
 bool IsClearForm(const std::string& group, std::initializer_list<std::string_view> forms);
 
@@ -42,7 +48,8 @@ bool Observed(CDeruridaDlg& form, ObservationItems::Item item);
 // A half-metre wave height code in metres, as the height fields show it:
 // "1.5", "12.5"; "00", "99", "//" and the empty code are copied unchanged.
 std::string HalfMetresToMetres(const std::string& code);
-// "pp.p" style re-punctuation of three temperature figures with a sign: "-", figures 1-2, ".", figure 3.
+// Three code figures re-punctuated for a temperature field (and the tendency
+// amount): "-" when negative, figures 1-2, ".", figure 3: "053" is "05.3".
 std::string TemperatureText(bool negative, const std::string& figures);
 
 // Section 2 and the ice group.

@@ -14,17 +14,6 @@ namespace groupdecoders {
 
 namespace {
 
-std::string groupText(CDeruridaDlg& form, int id) {
-    form.ReadForm();
-    return form.text[id];
-}
-
-bool clearGroup(CDeruridaDlg& form, int groupId) {
-    form.DisplayGroup(groupId);
-    form.WriteForm();
-    return true;
-}
-
 // A period or height pair of a wave group: "**" (not entered) or figures,
 // "/" or blanks.
 bool waveElement(const std::string& e) { return e == "**" || Figures(e, "/ "); }
@@ -36,14 +25,14 @@ bool numeric(const std::string& code) { return !code.empty() && AllDigits(code);
 
 bool Decode222DsVs(CDeruridaDlg& form) {
     const int id = fid::G222DsVs;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {"222", "222**"})) {
         r.Ds.clear();
         r.Vs.clear();
         ClearField(form, fid::Ds);
         ClearField(form, fid::Vs);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g.compare(0, 3, "222") != 0 || !Figures(g.substr(3), "*/ ")) return RefuseGroup(form, id);
@@ -56,13 +45,13 @@ bool Decode222DsVs(CDeruridaDlg& form) {
 
 bool Decode0SsTwTwTw(CDeruridaDlg& form) {
     const int id = fid::G0SsTwTwTw;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {"0", "0****"})) {
         r.Ss.clear();
         r.TwTwTw.clear();
         ClearField(form, fid::SeaTemp);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '0' || !AllDigits(g) || g[1] > '7') return RefuseGroup(form, id);
@@ -79,14 +68,14 @@ bool Decode0SsTwTwTw(CDeruridaDlg& form) {
 
 bool Decode1PaPaHaHa(CDeruridaDlg& form) {
     const int id = fid::G1PaPaHaHa;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (IsClearForm(g, {"1", "1****"})) {
         r.PaPa.clear();
         r.HaHa.clear();
         ClearField(form, fid::RecorderPeriod);
         ClearField(form, fid::RecorderHeight);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '1' || !waveElement(g.substr(1, 2)) || !waveElement(g.substr(3, 2)))
@@ -127,7 +116,7 @@ bool waveRanges(CDeruridaDlg& form, int id, const std::string& period, const std
 
 bool Decode2PwPwHwHw(CDeruridaDlg& form) {
     const int id = fid::G2PwPwHwHw;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool observed = Observed(form, ObservationItems::WindWave);
     if (IsClearForm(g, {"2", "2****"})) {
@@ -137,7 +126,7 @@ bool Decode2PwPwHwHw(CDeruridaDlg& form) {
             ClearField(form, fid::WavePeriod);
             ClearField(form, fid::WaveHeight);
         }
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '2' || !waveElement(g.substr(1, 2)) || !waveElement(g.substr(3, 2)))
@@ -159,7 +148,7 @@ bool Decode2PwPwHwHw(CDeruridaDlg& form) {
 
 bool Decode3dw1dw2(CDeruridaDlg& form) {
     const int id = fid::G3dw1dw2;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool swell1 = Observed(form, ObservationItems::Swell1);
     const bool swell2 = Observed(form, ObservationItems::Swell2);
@@ -168,7 +157,7 @@ bool Decode3dw1dw2(CDeruridaDlg& form) {
         r.dw2dw2.clear();
         if (swell1) ClearField(form, fid::Swell1Dir);
         if (swell2) ClearField(form, fid::Swell2Dir);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     // A direction in tens of degrees, 01-36; 00 is no swell, // not determined.
@@ -192,7 +181,7 @@ bool Decode3dw1dw2(CDeruridaDlg& form) {
 bool DecodeSwellGroup(CDeruridaDlg& form, int id) {
     const bool first = id == fid::G4Pw1Hw1;
     const std::string indicator = first ? "4" : "5";
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     std::string& period = first ? r.Pw1Pw1 : r.Pw2Pw2;
     std::string& height = first ? r.Hw1Hw1 : r.Hw2Hw2;
@@ -206,7 +195,7 @@ bool DecodeSwellGroup(CDeruridaDlg& form, int id) {
             ClearField(form, periodField);
             ClearField(form, heightField);
         }
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     if (g.size() != 5 || g.compare(0, 1, indicator) != 0 || !waveElement(g.substr(1, 2)) ||
@@ -225,7 +214,7 @@ bool DecodeSwellGroup(CDeruridaDlg& form, int id) {
 
 bool Decode6IsEsEsRs(CDeruridaDlg& form) {
     const int id = fid::G6IsEsEsRs;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     if (!Observed(form, ObservationItems::IceAccretion)) {
         form.text[id] = "6////";
@@ -237,7 +226,7 @@ bool Decode6IsEsEsRs(CDeruridaDlg& form) {
         r.EsEs.clear();
         r.Rs.clear();
         for (int f : {fid::Is, fid::EsEs, fid::Rs}) ClearField(form, f);
-        return clearGroup(form, id);
+        return ClearGroup(form, id);
     }
     form.MarkModified();
     const std::string es = g.size() == 5 ? Element(g, 2, 2) : std::string("x");
@@ -258,7 +247,7 @@ bool Decode6IsEsEsRs(CDeruridaDlg& form) {
 
 bool Decode8SwTbTbTb(CDeruridaDlg& form) {
     const int id = fid::G8SwTbTbTb;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     const bool psychrometer = form.app().fixedData.DewPointMethod == 1;
     if (IsClearForm(g, {"8", "8****"})) {
@@ -292,7 +281,7 @@ bool Decode8SwTbTbTb(CDeruridaDlg& form) {
 
 bool DecodeIceGroup(CDeruridaDlg& form) {
     const int id = fid::GIceGroup;
-    const std::string g = groupText(form, id);
+    const std::string g = GroupText(form, id);
     Struct_Weather& r = form.record;
     std::string* elements[] = {&r.ci, &r.Si, &r.bi, &r.Di, &r.zi};
     static const int kFields[] = {fid::Ci, fid::Si, fid::Bi, fid::Di, fid::Zi};
@@ -308,7 +297,7 @@ bool DecodeIceGroup(CDeruridaDlg& form) {
         if (clear) ClearField(form, kFields[i]);
         else PutField(form, kFields[i], *elements[i]);
     }
-    if (clear) return clearGroup(form, id);
+    if (clear) return ClearGroup(form, id);
     return Finish(form, id);
 }
 
