@@ -392,4 +392,48 @@ TEST(PositionOnLeave, ANewObservationTimeListsTheFindingsAndDerivesDsAndVs) {
     EXPECT_EQ(ship.form.record.Vs, "9");
 }
 
+// Reading the tiles from a CD-ROM is slow: the form is disabled meanwhile and
+// a busy window is shown, closed again before any box.
+TEST(PositionOnLeave, TheBusyWindowCoversTheReadingOfTheMap) {
+    struct Display : IBusyDisplay {
+        std::vector<std::string> calls;
+        void SetFormEnabled(bool enabled) override { calls.push_back(enabled ? "enable" : "disable"); }
+        void Show(const std::string&, bool) override { calls.push_back("show"); }
+        void Close() override { calls.push_back("close"); }
+        void Pause(int) override { calls.push_back("pause"); }
+    };
+    for (int medium : {0, 1}) {
+        SCOPED_TRACE(medium == 1 ? "started from a CD-ROM" : "started from a hard disk");
+        MappedShip ship;
+        Display display;
+        ship.app.settings.StartMedium = medium;
+        ship.form.SetBusyDisplay(&display);
+        ship.form.previous99LaLaLa = "99300";
+        ship.form.previousQcLoLoLoLo = "11400";
+        ship.Place("35", "42", false, "139", "42", false);
+        ship.view.focus = fid::Ds;
+        ship.presenter.onPresent = [&](const BoxRequest&) { display.calls.push_back("box"); };
+        ship.presenter.Expect("on land", kResultYes);
+        EXPECT_EQ(ship.form.CheckPositionOnLeave(), 1);
+        const std::vector<std::string> expected =
+            medium == 1 ? std::vector<std::string>{"disable", "show", "enable", "pause", "close", "box"}
+                        : std::vector<std::string>{"disable", "enable", "box"};
+        EXPECT_EQ(display.calls, expected);
+    }
+
+    // A check asked while the busy window is up is skipped, box and all.
+    MappedShip ship;
+    Display display;
+    ship.app.settings.StartMedium = 1;
+    ship.form.SetBusyDisplay(&display);
+    ship.form.previous99LaLaLa = "99300";
+    ship.form.previousQcLoLoLoLo = "11400";
+    ship.Place("35", "42", false, "139", "42", false);
+    ship.view.focus = fid::Ds;
+    ASSERT_EQ(ship.form.busyWindow->ShowBusyWindow(false), 0);
+    EXPECT_EQ(ship.form.CheckPositionOnLeave(), 1);
+    ship.form.RecheckAfterTimeChange();
+    EXPECT_EQ(ship.form.previous99LaLaLa, "99300") << "the earlier report is not read again";
+}
+
 }  // namespace
