@@ -77,6 +77,19 @@ bool degreesAndMinutes(const std::string& deg, char tenth, int limit, std::strin
     return true;
 }
 
+// 99LaLaLa and QcLoLoLoLo are displayed together, but each decoder redraws
+// only its own group: in the batch of a loaded report QcLoLoLoLo is decoded
+// first, and redrawing 99LaLaLa from the still empty latitude would throw the
+// loaded latitude away before its decoder reads it.
+bool finishPositionGroup(CDeruridaDlg& form, int id, int partnerId, bool decoded = true) {
+    const std::string partner = form.text[partnerId];
+    form.DisplayGroup(id);
+    form.text[partnerId] = partner;
+    form.WriteForm();
+    if (decoded) form.Accepted();
+    return true;
+}
+
 void positionFollowUp(CDeruridaDlg& form, int id) {
     if (!form.silent && form.CheckPositionOnLeave() == 0) form.view().SetFocus(id);
 }
@@ -90,7 +103,7 @@ bool decode99LaLaLa(CDeruridaDlg& form) {
         r.LaMinutes.clear();
         ClearField(form, fid::LatDeg);
         ClearField(form, fid::LatMin);
-        return ClearGroup(form, id);
+        return finishPositionGroup(form, id, fid::GQcLoLoLoLo, false);
     }
     form.MarkModified();
     std::string minutes;
@@ -101,7 +114,7 @@ bool decode99LaLaLa(CDeruridaDlg& form) {
     r.LaMinutes = minutes;
     PutField(form, fid::LatDeg, r.LaLa);
     PutField(form, fid::LatMin, minutes);
-    Finish(form, id);
+    finishPositionGroup(form, id, fid::GQcLoLoLoLo);
     positionFollowUp(form, id);
     return true;
 }
@@ -116,7 +129,7 @@ bool decodeQcLoLoLoLo(CDeruridaDlg& form) {
         r.LoMinutes.clear();
         ClearField(form, fid::LonDeg);
         ClearField(form, fid::LonMin);
-        return ClearGroup(form, id);
+        return finishPositionGroup(form, id, fid::G99LaLaLa, false);
     }
     form.MarkModified();
     std::string minutes;
@@ -134,7 +147,7 @@ bool decodeQcLoLoLoLo(CDeruridaDlg& form) {
         form.latHemisphere = (qc == '3' || qc == '5') ? 1 : 0;
         form.lonHemisphere = (qc == '5' || qc == '7') ? 1 : 0;
     }
-    Finish(form, id);
+    finishPositionGroup(form, id, fid::G99LaLaLa);
     positionFollowUp(form, id);
     return true;
 }

@@ -418,3 +418,44 @@ TEST(GroupDecoders, TypingTheGroupsOfTheExampleGivesItsReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// A report loaded for correction: the loader fills the group edits and the
+// batch, silent, turns them back into the observation. Fault: QcLoLoLoLo,
+// decoded first, redrew 99LaLaLa from the empty record and the loaded
+// latitude was lost.
+TEST(GroupDecoders, DecodingAllGroupsOfALoadedReportGivesItBack) {
+    GroupForm f([](CDeruridaApp& app) {
+        app.fixedData.DewPointMethod = 1;
+        app.fixedData.WindMethod = 1;
+    });
+    const std::pair<int, const char*> groups[] = {
+        {fid::GYYGGiw, "28124"},    {fid::G99LaLaLa, "99302"},  {fid::GQcLoLoLoLo, "11453"},
+        {fid::GiRiXhVV, "41697"},   {fid::GNddff, "72718"},     {fid::G1SnTTT, "10152"},
+        {fid::G2SnTdTdTd, "20101"}, {fid::G4PPPP, "40123"},     {fid::G5appp, "52015"},
+        {fid::G7wwW1W2, "70221"},   {fid::G8NhCLCMCH, "85352"}, {fid::G222DsVs, "22235"},
+        {fid::G0SsTwTwTw, "00180"}, {fid::G2PwPwHwHw, "20403"}, {fid::G3dw1dw2, "330//"},
+        {fid::G4Pw1Hw1, "40804"},   {fid::G8SwTbTbTb, "80120"}, {fid::G1SnTTT, "10152"},
+    };
+    // The loader fills the form variables of the group edits; the batch writes them out.
+    for (auto [group, typed] : groups) f.form.text[group] = typed;
+    f.form.silent = true;
+    f.form.DecodeAllGroups();
+    // Under the psychrometer the air temperature, decoded last, works the dew
+    // point out again from the air and wet-bulb temperatures: 9.5 degC, where
+    // the example's own dew point is 10.1.
+    std::string report = examples::kExampleReport;
+    report.replace(report.find(" 20101 "), 7, " 20095 ");
+    EXPECT_EQ(f.form.record.BuildShipMessage(f.app.fixedData, true), report);
+    for (auto [group, typed] : groups) {
+        if (group != fid::G2SnTdTdTd) {
+            EXPECT_EQ(f.Shown(group), typed);
+        }
+    }
+    EXPECT_EQ(f.Shown(fid::AirTemp), "15.2");
+    EXPECT_EQ(f.Shown(fid::LonDeg), "145");
+    EXPECT_EQ(f.app.errorFlag, 0);
+}
+
+}  // namespace
