@@ -29,7 +29,13 @@ void CShowStatusDlg::paintEvent(QPaintEvent*) {
 QtBusyDisplay::~QtBusyDisplay() { delete m_window; }
 
 void QtBusyDisplay::SetFormEnabled(bool enabled) {
-    if (m_form) m_form->setEnabled(enabled);
+    if (!m_form) return;
+    if (!enabled) m_focus = m_form->focusWidget();
+    m_form->setEnabled(enabled);
+    // The officer goes on in the field he went to (the check runs as he leaves
+    // the last one), unless the form has put the focus elsewhere meanwhile.
+    if (enabled && m_focus && m_focus->isEnabled() && !m_form->focusWidget()) m_focus->setFocus(Qt::OtherFocusReason);
+    if (enabled) m_focus = nullptr;
 }
 
 void QtBusyDisplay::Show(const std::string& text, bool japanese) {

@@ -2,6 +2,7 @@
 // The busy window (dialog 239): no title bar and no controls, one line of
 // text on a pale yellow ground while the sea map is read.
 #include <QDialog>
+#include <QPointer>
 
 #include "app/BusyWindow.h"
 
@@ -30,4 +31,7 @@ public:
 private:
     QWidget* m_form;
     CShowStatusDlg* m_window = nullptr;
+    // Where the officer's focus was when the form was disabled: Qt drops the
+    // focus of a disabled form and would not give it back.
+    QPointer<QWidget> m_focus;
 };

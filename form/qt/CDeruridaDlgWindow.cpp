@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/CDeruridaApp.h"
+#include "app/qt/CShowStatusDlg.h"
 #include "app/qt/Captions.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -65,6 +66,8 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     m_logic = std::make_unique<CDeruridaDlg>(app, *this);
     connectControls();
     m_logic->silent = false;
+    m_busyDisplay = std::make_unique<QtBusyDisplay>(this);
+    m_logic->SetBusyDisplay(m_busyDisplay.get());
 
     m_findingsScreen = std::make_unique<QtFindingsScreen>(app, this);
     m_saveCommand = std::make_unique<SaveCommand>(*m_logic, *m_findingsScreen);
@@ -92,6 +95,8 @@ CDeruridaDlgWindow::~CDeruridaDlgWindow() {
     // The controls outlive this part of the window (QWidget deletes them) and
     // lose the focus on the way: nothing of theirs may reach the form now.
     for (auto& [id, widget] : m_controls) widget->disconnect(this);
+    // The form's logic keeps a pointer to the busy display; it goes first.
+    m_logic->SetBusyDisplay(nullptr);
 }
 
 void CDeruridaDlgWindow::Open() { m_logic->Open(); }

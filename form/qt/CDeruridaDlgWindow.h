@@ -14,6 +14,7 @@
 class CDeruridaApp;
 class CDeruridaDlg;
 class IFindingsScreen;
+class QtBusyDisplay;
 class SaveCommand;
 class CFocusEdit;
 class ClickableFrame;
@@ -111,6 +112,8 @@ private:
     std::unique_ptr<CDeruridaDlg> m_logic;
     std::unique_ptr<IFindingsScreen> m_findingsScreen;
     std::unique_ptr<SaveCommand> m_saveCommand;  // Save and Exit
+    // The busy window over the form while the position check reads the sea map.
+    std::unique_ptr<QtBusyDisplay> m_busyDisplay;
     QWidget* m_body = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::map<int, QWidget*> m_controls;

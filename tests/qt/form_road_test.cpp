@@ -1,0 +1,183 @@
+// The whole road of one observation through the real window: the officer
+// types it field by field, Tab after each, saves it with "Save weather
+// report", answers the findings screen, and the report file and the logbook
+// hold exactly what the record encodes.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/CDeruridaApp.h"
+#include "app/FileStartupSteps.h"
+#include "app/FixedDataFile.h"
+#include "app/ObservationItemsFile.h"
+#include "form/CDeruridaDlg.h"
+#include "form/FormFields.h"
+#include "form/qt/CDeruridaDlgWindow.h"
+#include "platform/fake/FakePlatform.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TempDir.h"
+#include "tests/core/observation_examples.h"
+
+namespace {
+
+struct NoScreens : FileStartupSteps {
+    using FileStartupSteps::FileStartupSteps;
+    void RunMainForm(CDeruridaApp&) override {}
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// The ship of the worked example (psychrometer, anemometer, card type 1) in
+// a folder of its own, its form open, shown and active on 28 November 2013
+// at 11:50 UTC: the observation of 12 UTC.
+struct Road {
+    TempDir root;
+    FakePlatform platform;
+    NoScreens screens{platform.clock};
+    CDeruridaApp app{platform.services(), screens};
+    ScriptedPresenter presenter;
+    std::unique_ptr<CDeruridaDlgWindow> window;
+
+    Road() {
+        app.SetBoxPresenter(&presenter);
+        app.settings.JapaneseSystem = true;
+        app.settings.Language = 0;
+        app.settings.FixedDataPath = root / "FIXDATA.DAT";
+        app.settings.ItemsPath = root / "MOKSDATA.DAT";
+        app.settings.ReportFolder = root / "tlx/";
+        app.settings.LogbookFolder = root / "log/";
+        std::filesystem::create_directories(app.settings.ReportFolder);
+        std::filesystem::create_directories(app.settings.LogbookFolder);
+        FixedShipData ship = examples::ExampleShip();
+        ship.CardType = 1;
+        ship.TotalCorrection = "+0.0";
+        app.fixedData = ship;
+        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
+        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        window = std::make_unique<CDeruridaDlgWindow>(app);
+        window->show();
+        window->Open();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->control(fid::Year)->setFocus(Qt::MouseFocusReason);
+    }
+    ~Road() { window.reset(); }
+
+    int focusId() const { return window->focusWidget() ? window->focusWidget()->objectName().toInt() : 0; }
+};
+
+// One stop as the officer meets it on the way down the form with Tab; no
+// text: a button or a field passed over as it is.
+struct Typed {
+    int id;
+    const char* text;
+};
+
+// A consistent observation: the psychrometer gives the dew point and the
+// humidity, W1W2 "22" keeps the past-weather pair rule, the clouds agree.
+// Only the ship's movement is left out (no report of three hours earlier to
+// derive it from), which the findings screen lists. In the order Tab visits
+// the fields this ship reports.
+const Typed kObservation[] = {
+    {fid::Year, "2013"},         {fid::Month, "11"},          {fid::Day, "28"},
+    {fid::Hour, "12"},           {fid::LatDeg, "30"},         {fid::LatMin, "15"},
+    {fid::LatN, nullptr},        {fid::LonDeg, "145"},        {fid::LonMin, "20"},
+    {fid::LonE, nullptr},        {fid::Ds, nullptr},          {fid::Vs, nullptr},
+    {fid::Barometer, "1012.3"},  {fid::Tendency, "2"},        {fid::TendencyAmount, "1.5"},
+    {fid::AirTemp, "15.2"},      {fid::WetBulb, "12.0"},      {fid::Freeze, nullptr},
+    {fid::SeaTemp, "18.0"},      {fid::ApparentDir, "250"},   {fid::ApparentSpeed, "20.5"},
+    {fid::Heading, "90"},        {fid::ShipSpeed, "14"},      {fid::Course, "092.5"},
+    {fid::WavePeriod, "4"},      {fid::WaveHeight, "1.5"},    {fid::Swell1Dir, "30"},
+    {fid::Swell1Period, "8"},    {fid::Swell1Height, "2.0"},  {fid::Swell2Dir, nullptr},
+    {fid::Swell2Period, nullptr}, {fid::Swell2Height, nullptr}, {fid::Visibility, "10000"},
+    {fid::PresentWeather, "02"}, {fid::W1, "2"},              {fid::W2, "2"},
+    {fid::TotalCloud, "7"},      {fid::LowestCloud, "5"},     {fid::CH, "2"},
+    {fid::CM, "5"},              {fid::CL, "3"},              {fid::CloudHeight, "1000"},
+};
+
+TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesIt) {
+    Road r;
+    for (const Typed& t : kObservation) {
+        SCOPED_TRACE(t.id);
+        ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
+        QWidget* stop = r.window->focusWidget();
+        if (t.text) {
+            auto* edit = qobject_cast<QLineEdit*>(stop);
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromUtf8(t.text));
+        }
+        QTest::keyClick(stop, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(r.presenter.shown.empty()) << r.presenter.shown.front().message;
+
+    // The findings screen lists the missing course and speed made good; the
+    // officer saves regardless.
+    QString findings;
+    QTimer::singleShot(0, [&findings] {
+        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->objectName(), "207");
+        findings = screen->findChild<QPlainTextEdit*>("1742")->toPlainText();
+        screen->findChild<QAbstractButton*>("2301")->click();  // Save as
+    });
+    r.window->menuAction(32794)->trigger();
+    EXPECT_EQ(findings.toStdString(), r.app.LoadText(33356) + "\n" + r.app.LoadText(33357) + "\n");
+    EXPECT_TRUE(r.presenter.shown.empty());
+
+    // What FM 13 makes of it: 99302 11453 for 30 deg 15' N 145 deg 20' E,
+    // 41697 for h 6 (1000 m) and VV 97 (10 km), 73129 the true wind from
+    // the apparent 250 deg 20.5 kn on a heading of 90 deg at 14 kn, 20095
+    // the psychrometer's dew point, 222// without Ds and Vs, 330// a single
+    // swell, 80120 the wet bulb.
+    const std::string expectedReport =
+        "BBXX ABCD7 28124 99302 11453 41697 73129 10152 20095 40123 52015 70222 85352 "
+        "222// 00180 20403 330// 40804 80120 .....";
+    const Struct_Weather& record = r.window->logic().record;
+    EXPECT_EQ(record.BuildShipMessage(r.app.fixedData, true), expectedReport);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), expectedReport);
+    std::string logbook;
+    ASSERT_TRUE(record.BuildLogbookRecord(r.app.fixedData, r.app.items, logbook));
+    // The logbook leaves a figure that was not observed blank.
+    std::replace(logbook.begin(), logbook.end(), '/', ' ');
+    EXPECT_EQ(ReadBytes(r.app.settings.LogbookFolder + "immt5.log"), logbook + "\r\n");
+    EXPECT_EQ(r.focusId(), fid::Year);
+}
+
+// Leaving the position runs the sea-map check with the form disabled under
+// the busy window; the officer's Tab still lands in the next field.
+TEST(FormRoad, LeavingThePositionKeepsTheFocusWhereTabTookIt) {
+    Road r;
+    for (const auto& [id, text] : {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"},
+                                   {fid::LonMin, "20"}}) {
+        r.window->control(id)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(r.window->focusWidget(), QString::fromUtf8(text));
+    }
+    QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);  // to the E button
+    QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);  // out of the position
+    EXPECT_TRUE(r.window->isEnabled());
+    EXPECT_EQ(r.focusId(), fid::Ds);
+    EXPECT_EQ(r.window->Focus(), fid::Ds);
+    EXPECT_TRUE(r.presenter.shown.empty());
+}
+
+}  // namespace
