@@ -1,6 +1,8 @@
 #include "form/qt/CSaveErrorInfoDlg.h"
 
 #include <QFontMetrics>
+#include <QRect>
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -63,6 +65,18 @@ CSaveErrorInfoDlg::CSaveErrorInfoDlg(CDeruridaApp& app, const std::string& findi
 void CSaveErrorInfoDlg::SetTexts() {
     SetCaptionText(this, m_app.settings.Language == 1 ? kTitleJapanese : kTitleEnglish, m_app);
     ApplyCaptionBlock(this, kNoSave, kCorrectInput, kEnglishCaptionOffset, m_app);
+    // A caption wider than its button in the font at hand (as "Correct input
+    // data" is) widens the button about its centre rather than being cut off.
+    const QFontMetrics fm(font());
+    const int width = 75 * fm.averageCharWidth() / 4;
+    for (int id : {kSaveAs, kNoSave, kCorrectInput}) {
+        QWidget* button = control(id);
+        QRect r = button->geometry();
+        const QPoint centre = r.center();
+        r.setWidth(std::max(width, button->sizeHint().width()));
+        r.moveCenter(QPoint(centre.x(), centre.y()));
+        button->setGeometry(r);
+    }
     QWidget* text = control(kFindingsText);
     text->setAccessibleName(windowTitle());
 }

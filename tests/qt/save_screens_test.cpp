@@ -37,6 +37,25 @@ int RunAnd(QDialog& dialog, std::function<void(QDialog&)> act) {
 
 QPushButton* Button(const QDialog& d, int id) { return d.findChild<QPushButton*>(QString::number(id)); }
 
+// Each caption fits its button in both languages, and the buttons stay
+// apart and inside the screen, whatever the font makes of their widths.
+TEST(FindingsScreen, EveryCaptionFitsItsButton) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "Japanese" : "English");
+        Program p;
+        p.app.settings.Language = language;
+        CSaveErrorInfoDlg screen(p.app, kFindings, 1);
+        QRect previous;
+        for (int id : {2301, 2300, 2302}) {
+            QPushButton* b = Button(screen, id);
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_TRUE(screen.rect().contains(b->geometry())) << b->text().toStdString();
+            EXPECT_FALSE(previous.intersects(b->geometry())) << b->text().toStdString();
+            previous = b->geometry();
+        }
+    }
+}
+
 TEST(FindingsScreen, EachAnswerGivesItsResult) {
     struct Row {
         const char* name;

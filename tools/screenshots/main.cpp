@@ -1,5 +1,5 @@
-// Developer aid: renders the program's box screens, the busy window and the
-// observation form (with a whole observation typed in) in both languages to
+// Developer aid: renders the program's box screens, the busy window, the
+// findings screen, the position warning and the observation form (with a whole observation typed in) in both languages to
 // PNG files, to look at them without clicking through the program.
 //   build/bin/zerudi_screenshots /tmp/shots     (offscreen or under xvfb-run -a)
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/CSaveErrorInfoDlg.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace {
@@ -43,6 +44,25 @@ public:
         return dialog->exec();
     }
 };
+
+// A position message as the position check lists it: one line each.
+std::string PositionLine(CDeruridaApp& app, int entry) {
+    std::string line;
+    for (char c : app.LoadText(entry))
+        if (c != '\n') line.push_back(c);
+    return line + "\r\n";
+}
+
+// An observation begun but not finished: a time, a pressure and a
+// temperature, nothing else, so the findings screen has a long list.
+std::string IncompleteFindings(CDeruridaApp& app) {
+    Struct_Weather w(app.fixedData, app.items);
+    w.SetDateTime("2013", "11", "28", "12");
+    w.PPPP = "0117";
+    w.SnT = "0";
+    w.TTT = "185";
+    return w.CheckObservation(app.fixedData, [&app](int id) { return app.LoadText(id); });
+}
 
 void Save(QWidget* w, const QString& path) {
     w->grab().save(path);
@@ -153,9 +173,20 @@ int main(int argc, char** argv) {
         app.AskUser(app.LoadText(37007), 1);
         presenter.name = "242-yes-no-cancel-" + lang;
         app.AskUser(app.LoadText(33344), 3);
-        presenter.name = "254-long-text-" + lang;
-        CMessageBox3 longBox(app.LoadText(37011) + "\r\n" + app.LoadText(36001));
+        // The position warning: on land, and too far from the report of
+        // three hours earlier, with the position check's YES and NO.
+        presenter.name = "254-position-warning-" + lang;
+        CMessageBox3 longBox(PositionLine(app, 37011) + PositionLine(app, 36001), language == 1 ? "はい" : "YES",
+                             language == 1 ? "いいえ" : "NO");
         longBox.DoModal(app);
+
+        // The findings screen of the Save command (no "No Save") and of the exit (with it).
+        for (int mode : {0, 1}) {
+            CSaveErrorInfoDlg findings(app, IncompleteFindings(app), mode);
+            findings.show();
+            QApplication::processEvents();
+            Save(&findings, folder + "/207-findings-" + (mode == 1 ? "exit-" : "save-") + lang + ".png");
+        }
 
         CShowStatusDlg busy(QString::fromStdString(app.LoadText(38001)), language == 1, nullptr);
         busy.show();
