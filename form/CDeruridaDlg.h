@@ -66,6 +66,11 @@ public:
     // Refusal: error flag, error box unless silent, form written back, fail
     // flag set (FailCount for none), focus back on the field. Returns false.
     bool Refuse(int fieldId, int messageId, int failFlag = FailCount);
+    // Puts the focus back on a refused field. Taking it back leaves the field
+    // it had gone to, whose own check runs then; a refusal met while the focus
+    // is already being taken back leaves it where the first refusal puts it,
+    // so two refused fields cannot pull the focus to and fro without end.
+    void TakeFocusBack(int fieldId);
     // Usual-range question: Yes accepts, No puts the focus back (false). Passes while silent.
     bool WarnOrRefocus(int fieldId, int messageId);
     // A successful check clears the error flag unless silent.
@@ -135,6 +140,7 @@ private:
     CDeruridaApp& m_app;
     IFormView& m_view;
     int m_setupState = 0;
+    bool m_takingFocusBack = false;
     const std::set<int> m_groupIds;
 };
 

@@ -63,13 +63,20 @@ bool CDeruridaDlg::Refuse(int fieldId, int messageId, int failFlag) {
     ReportError(messageId);
     WriteForm();
     if (failFlag >= 0 && failFlag < FailCount) fail[failFlag] = true;
-    m_view.SetFocus(fieldId);
+    TakeFocusBack(fieldId);
     return false;
+}
+
+void CDeruridaDlg::TakeFocusBack(int fieldId) {
+    if (m_takingFocusBack) return;
+    m_takingFocusBack = true;
+    m_view.SetFocus(fieldId);
+    m_takingFocusBack = false;
 }
 
 bool CDeruridaDlg::WarnOrRefocus(int fieldId, int messageId) {
     if (Warn(messageId)) return true;
-    m_view.SetFocus(fieldId);
+    TakeFocusBack(fieldId);
     return false;
 }
 

@@ -51,17 +51,10 @@ bool RefuseGroup(CDeruridaDlg& form, int groupId, int messageId) {
 
 bool Refocus(CDeruridaDlg& form, int groupId) {
     form.WriteForm();
-    // Taking the focus back leaves the field it had gone to, whose own check
-    // runs then. When that field refuses too (a group refused earlier, or a
-    // sea temperature a loaded report brought in beyond what the field takes)
-    // it takes the focus back in turn, and the two would pull it to and fro
-    // until the stack runs out. A refusal met while the focus is already being
-    // taken back leaves it where the first refusal puts it.
-    static bool takingBack = false;
-    if (takingBack) return false;
-    takingBack = true;
-    form.view().SetFocus(groupId);
-    takingBack = false;
+    // A refused group and a refused field (a group refused earlier, or a sea
+    // temperature a loaded report brought in beyond what the field takes)
+    // share one guard against pulling the focus to and fro.
+    form.TakeFocusBack(groupId);
     return false;
 }
 

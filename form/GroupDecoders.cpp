@@ -91,7 +91,7 @@ bool finishPositionGroup(CDeruridaDlg& form, int id, int partnerId, bool decoded
 }
 
 void positionFollowUp(CDeruridaDlg& form, int id) {
-    if (!form.silent && form.CheckPositionOnLeave() == 0) form.view().SetFocus(id);
+    if (!form.silent && form.CheckPositionOnLeave() == 0) form.TakeFocusBack(id);
 }
 
 bool decode99LaLaLa(CDeruridaDlg& form) {

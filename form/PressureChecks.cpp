@@ -114,7 +114,7 @@ bool checkBarometer(CDeruridaDlg& form) {
     if (!CheckSeaLevelPressure(form, static_cast<double>(tenths) / 10.0)) {
         form.WriteForm();
         form.fail[CDeruridaDlg::FailBarometer] = true;
-        form.view().SetFocus(fid::Barometer);
+        form.TakeFocusBack(fid::Barometer);
         return false;
     }
     form.text[fid::Barometer] = numtext::FormatFixed(readingHpa, 1, 6, true);
@@ -150,7 +150,7 @@ bool checkTendencyType(CDeruridaDlg& form) {
         // check must not answer this refusal with a box of its own.
         const bool wasSilent = form.silent;
         form.silent = true;
-        form.view().SetFocus(fid::Tendency);
+        form.TakeFocusBack(fid::Tendency);
         form.silent = wasSilent;
         return false;
     }
@@ -189,7 +189,7 @@ bool checkTendencyAmount(CDeruridaDlg& form) {
     form.DisplayGroup(fid::G5appp);
     form.WriteForm();
     if (!form.silent && !CheckTendencyAmount(form, numtext::LeadingInt(form.record.ppp))) {
-        form.view().SetFocus(fid::TendencyAmount);
+        form.TakeFocusBack(fid::TendencyAmount);
         return false;
     }
     form.Accepted();

@@ -107,7 +107,7 @@ bool seaLevelPressureStillInRange(CDeruridaDlg& form, int fieldId, int failFlag)
     if (form.FieldText(fid::Barometer).empty() || !cardWithLoadingStates(form)) return true;
     if (CheckSeaLevelPressure(form, LeadingDouble(form.FieldText(fid::SeaLevel)))) return true;
     form.fail[failFlag] = true;
-    form.view().SetFocus(fieldId);
+    form.TakeFocusBack(fieldId);
     return false;
 }
 
@@ -131,7 +131,7 @@ bool validTemperature(CDeruridaDlg& form, int fieldId, int messageId, int failFl
 bool declined(CDeruridaDlg& form, int fieldId, int failFlag) {
     form.WriteForm();
     form.fail[failFlag] = true;
-    form.view().SetFocus(fieldId);
+    form.TakeFocusBack(fieldId);
     return false;
 }
 
@@ -414,7 +414,7 @@ bool NotAboveCheck(CDeruridaDlg& form, const std::string& lowerText, const std::
     if (LeadingDouble(lower) <= LeadingDouble(upper)) return true;
     if (form.view().Focus() == suspendingId) return true;
     form.ReportError(messageId);
-    form.view().SetFocus(refocusId);
+    form.TakeFocusBack(refocusId);
     return false;
 }
 

@@ -34,7 +34,7 @@ bool refuseWithNumbers(CDeruridaDlg& form, int fieldId, int messageId, std::init
     form.app().errorFlag = 1;
     if (!form.silent) form.app().ShowErrorBox(withNumbers(form.app().LoadText(messageId), numbers), 0);
     form.WriteForm();
-    form.view().SetFocus(fieldId);
+    form.TakeFocusBack(fieldId);
     return false;
 }
 
@@ -186,7 +186,7 @@ bool finishPosition(CDeruridaDlg& form, int fieldId) {
     form.Accepted();
     form.WriteForm();
     if (!form.silent && form.CheckPositionOnLeave() == 0) {
-        form.view().SetFocus(fieldId);
+        form.TakeFocusBack(fieldId);
         return false;
     }
     return true;
@@ -264,7 +264,7 @@ bool checkHemisphere(CDeruridaDlg& form, bool latitude) {
     form.app().errorFlag = 0;
     form.WriteForm();
     if (form.CheckPositionOnLeave() == 0) {
-        form.view().SetFocus(latitude ? fid::LatDeg : fid::LonDeg);
+        form.TakeFocusBack(latitude ? fid::LatDeg : fid::LonDeg);
         return false;
     }
     return true;

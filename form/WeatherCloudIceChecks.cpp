@@ -40,7 +40,7 @@ bool storedEmpty(CDeruridaDlg& form, int id, std::string& element, int group) {
 // field left, and its value is not stored.
 bool refocus(CDeruridaDlg& form, int id) {
     form.WriteForm();
-    form.view().SetFocus(id);
+    form.TakeFocusBack(id);
     return false;
 }
 

@@ -32,6 +32,11 @@ TEST(GroupRefusal, TwoRefusalsAtOnceLeaveTheFocusInOneOfThem) {
          {{fid::G0SsTwTwTw, "05511"}, {fid::G2PwPwHwHw, "12   "}},
          [](CDeruridaDlg& form) { form.CheckAllElements(); },
          {fid::SeaTemp, fid::G2PwPwHwHw}},
+        // Two element fields refusing in one batch share the guard of the groups.
+        {"a sea temperature and a wave height both beyond their ranges in the batch of checks",
+         {{fid::G0SsTwTwTw, "05511"}, {fid::WaveHeight, "60.0"}},
+         [](CDeruridaDlg& form) { form.CheckAllElements(); },
+         {fid::SeaTemp, fid::WaveHeight}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
