@@ -135,6 +135,20 @@ bool declined(CDeruridaDlg& form, int fieldId, int failFlag) {
     return false;
 }
 
+// An emptied air temperature (psychrometer box or dry bulb) leaves both air
+// temperature fields blank and the sea-level pressure without its temperature.
+bool emptyAirTemperature(CDeruridaDlg& form) {
+    form.record.SnT.clear();
+    form.record.TTT.clear();
+    form.DisplayGroup(fid::G1SnTTT);
+    form.text[fid::AirTemp] = CDeruridaDlg::Blanks(fid::AirTemp);
+    form.text[fid::DryBulb] = CDeruridaDlg::Blanks(fid::DryBulb);
+    recomputeSeaLevelPressure(form);
+    form.Accepted();
+    form.WriteForm();
+    return true;
+}
+
 // Air temperature read on the psychrometer (1075).
 bool checkAirTemperature(CDeruridaDlg& form) {
     if (!runs(form, fid::AirTemp, CDeruridaDlg::FailAirTemp)) return true;
@@ -142,17 +156,7 @@ bool checkAirTemperature(CDeruridaDlg& form) {
     std::string t = form.FieldText(fid::AirTemp);
     Struct_Weather& r = form.record;
     clearDewPoint(form);  // it came from the previous air temperature
-    if (t.empty()) {
-        r.SnT.clear();
-        r.TTT.clear();
-        form.DisplayGroup(fid::G1SnTTT);
-        form.text[fid::AirTemp] = CDeruridaDlg::Blanks(fid::AirTemp);
-        form.text[fid::DryBulb] = CDeruridaDlg::Blanks(fid::DryBulb);
-        recomputeSeaLevelPressure(form);
-        form.Accepted();
-        form.WriteForm();
-        return true;
-    }
+    if (t.empty()) return emptyAirTemperature(form);
     if (!validTemperature(form, fid::AirTemp, 35029, CDeruridaDlg::FailAirTemp, t)) return false;
     const TypedTemperature air = typedTemperature(t);
     if (!form.silent && !TemperatureWarningCheck(form, air.tenths, air.sign, TemperatureKind::Air)) {
@@ -225,17 +229,7 @@ bool checkDryBulb(CDeruridaDlg& form) {
     Struct_Weather& r = form.record;
     clearWetBulb(form);  // it was computed from the previous dry bulb
     form.text[fid::WetBulb] = CDeruridaDlg::Blanks(fid::WetBulb);
-    if (t.empty()) {
-        r.SnT.clear();
-        r.TTT.clear();
-        form.DisplayGroup(fid::G1SnTTT);
-        form.text[fid::AirTemp] = CDeruridaDlg::Blanks(fid::AirTemp);
-        form.text[fid::DryBulb] = CDeruridaDlg::Blanks(fid::DryBulb);
-        recomputeSeaLevelPressure(form);
-        form.Accepted();
-        form.WriteForm();
-        return true;
-    }
+    if (t.empty()) return emptyAirTemperature(form);
     if (!validTemperature(form, fid::DryBulb, 35029, CDeruridaDlg::FailDryBulb, t)) return false;
     const TypedTemperature dry = typedTemperature(t);
     if (!TemperatureWarningCheck(form, dry.tenths, dry.sign, TemperatureKind::Air)) {
