@@ -21,6 +21,7 @@
 #include "form/qt/CDeruridaDlgWindow.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
 #include "platform/fake/FakePlatform.h"
+#include "tools/screenshots/ShotRegistry.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ std::string IncompleteFindings(CDeruridaApp& app) {
     return w.CheckObservation(app.fixedData, [&app](int id) { return app.LoadText(id); });
 }
 
-void Save(QWidget* w, const QString& path) {
-    w->grab().save(path);
-    std::printf("%s\n", qPrintable(path));
-}
+void Save(QWidget* w, const QString& path) { SaveShot(w, path); }
 
 // A ship that reports everything: psychrometer, true wind of a VOSClim ship
 // (so the apparent wind is open too), a wave recorder, every visual element.
@@ -150,6 +148,18 @@ void ShotForm(CDeruridaApp& app, const QString& folder) {
 
 }  // namespace
 
+std::vector<std::pair<const char*, ShotFunction>>& RegisteredShots() {
+    static std::vector<std::pair<const char*, ShotFunction>> shots;
+    return shots;
+}
+
+void SaveShot(QWidget* widget, const QString& path) {
+    if (!widget->isVisible()) widget->show();
+    QApplication::processEvents();
+    widget->grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
@@ -196,5 +206,10 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(path));
     }
     ShotForm(app, folder);
+    for (const auto& [name, shot] : RegisteredShots()) {
+        (void)name;
+        app.settings.JapaneseSystem = true;
+        shot(app, folder);
+    }
     return 0;
 }
