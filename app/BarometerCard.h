@@ -30,7 +30,7 @@ std::string RemoveBlanks(std::string_view text);
 // Every character a digit, except an optional sign first and any number of
 // "." after the first position. The empty text passes.
 bool IsSignedDecimal(std::string_view text);
-// An optional sign first, then digits only.
+// An optional sign first, then digits only, at least one of them.
 bool IsSignedInteger(std::string_view text);
 // Height of the barometer: the integer value (leading sign allowed) in 0..200.
 bool HeightInRange(std::string_view text);
