@@ -6,6 +6,7 @@
 #include "app/CAssistantClass.h"
 #include "app/CIniEx.h"
 #include "app/FixedDataFile.h"
+#include "app/ObservationItemsFile.h"
 #include "app/StringTable.h"
 
 namespace fs = std::filesystem;
@@ -115,17 +116,24 @@ void CDeruridaApp::PrepareFoldersAndData() {
 
     std::error_code ec;
     const bool fixedExisted = fs::exists(settings.FixedDataPath, ec);
+    const bool fixedWrongLength = fixedExisted && fs::file_size(settings.FixedDataPath, ec) != kFixedDataFileSize;
     FixedShipData values;
     const bool fixedOk = m_screens.FixedDataScreen(settings.FixedDataPath, values);
     SetFixedData(values);
-    // A file of the wrong length is not rewritten at start-up: the officer's
-    // confirmation from the menu replaces it.
-    if (!fixedExisted && fixedOk) WriteFixedData();
+    // A damaged file (wrong length) is replaced by what the officer has just
+    // entered, or it would ask for the same data at every start.
+    if (fixedOk && (!fixedExisted || fixedWrongLength)) WriteFixedData();
 
     const bool itemsExisted = fs::exists(settings.ItemsPath, ec);
+    const bool itemsWrongLength =
+        itemsExisted && fs::file_size(settings.ItemsPath, ec) != kObservationItemsFileSize;
     ObservationItems switches;
-    m_screens.ObservationItemsScreen(settings.ItemsPath, itemsExisted, switches);
+    const bool itemsOk = m_screens.ObservationItemsScreen(settings.ItemsPath, itemsExisted, switches);
     items = switches;
+    // The screen takes a damaged file as confirmed (it shows the defaults);
+    // the switches in use replace it.
+    if (itemsOk && itemsWrongLength && !WriteObservationItemsFile(settings.ItemsPath, items))
+        ShowErrorBox("", 39102);
 }
 
 void CDeruridaApp::SetFixedData(const FixedShipData& values) {
@@ -133,8 +141,10 @@ void CDeruridaApp::SetFixedData(const FixedShipData& values) {
     fixedData.SstMethodInUse = values.SstMethod;
 }
 
-void CDeruridaApp::WriteFixedData() {
-    WriteFixedDataFile(settings.FixedDataPath, fixedData, m_platform.clock.localNow());
+bool CDeruridaApp::WriteFixedData() {
+    if (WriteFixedDataFile(settings.FixedDataPath, fixedData, m_platform.clock.localNow())) return true;
+    ShowErrorBox("", 39101);
+    return false;
 }
 
 bool CDeruridaApp::StoreSetting(const std::string& key, const std::string& value) {
@@ -157,8 +167,11 @@ bool CDeruridaApp::ShowHelpTopic(const std::string& base, const std::string& top
 
 void CDeruridaApp::SaveSettingsAtExit() {
     CIniEx ini(CAssistantClass(m_platform).ModuleDirectory(), settings.SystemRoot + "zerudi/");
-    if (!ini.Open(kSettingsFileName, false)) return;
+    if (!ini.Open(kSettingsFileName, false)) {
+        ShowErrorBox("", 39106);
+        return;
+    }
     ini.SetValue(kSettingsSection, "FD", settings.FloppyLetter);
     ini.SetValue(kSettingsSection, "LANG", settings.Language == 1 ? "JPN" : "ENG");
-    ini.WriteFile(false);
+    if (!ini.WriteFile(false)) ShowErrorBox("", 39106);
 }

@@ -25,8 +25,9 @@ class CDeruridaApp {
     void PrepareFoldersAndData();
     void SaveSettingsAtExit();
 
-    // FIXDATA.DAT from the record in memory; a file that cannot be written is skipped.
-    void WriteFixedData();
+    // FIXDATA.DAT from the record in memory. A file that cannot be written is
+    // reported (39101): the record stays in use until the program ends.
+    bool WriteFixedData();
     // The fixed data screen hands over all its values at once.
     void SetFixedData(const FixedShipData& values);
     // Writes one key of the settings file at once (folders chosen, copy folders).

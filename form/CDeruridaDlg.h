@@ -28,6 +28,8 @@ public:
     // and starts a new observation. True when the setup is complete.
     bool SetupCheck(bool opening);
     int SetupState() const { return m_setupState; }
+    // The last setup check found every setting in place (the form is unlocked).
+    bool SetupComplete() const { return m_setupComplete; }
 
     enum class Scope { All, FixedData, ObservationItems };
     void ApplySettings(Scope scope);
@@ -130,6 +132,7 @@ public:
     bool CheckPastWeatherPair(const std::string& w1, const std::string& w2);
 
     CDeruridaApp& app() { return m_app; }
+    const CDeruridaApp& app() const { return m_app; }
     IFormView& view() { return m_view; }
 
 private:
@@ -140,6 +143,7 @@ private:
     CDeruridaApp& m_app;
     IFormView& m_view;
     int m_setupState = 0;
+    bool m_setupComplete = false;
     bool m_takingFocusBack = false;
     const std::set<int> m_groupIds;
 };

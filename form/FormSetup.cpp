@@ -72,7 +72,8 @@ bool CDeruridaDlg::SetupCheck(bool opening) {
     const bool itemsFile = fileExists(s.ItemsPath);
     const bool fixedOk = fixedFile && fixedDataUsable(m_app.fixedData);
     const bool foldersOk = !s.ReportFolder.empty() && !s.LogbookFolder.empty();
-    if (fixedOk && itemsFile && foldersOk) {
+    m_setupComplete = fixedOk && itemsFile && foldersOk;
+    if (m_setupComplete) {
         m_view.SetMenuEnabled(cmd::CorrectReports, true);
         m_view.SetMenuEnabled(cmd::SaveReport, true);
         m_view.SetMenuEnabled(cmd::VosClim, m_app.fixedData.VosClimStatus == 0);

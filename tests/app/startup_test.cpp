@@ -10,6 +10,7 @@
 #include "app/FileStartupSteps.h"
 #include "app/FixedDataFile.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -175,7 +176,7 @@ TEST(Startup, TheFirstDisketteDriveInMountOrderIsUsedAndWrittenAsFd) {
     EXPECT_NE(ship.ini().find("FD=A\n"), std::string::npos);
 }
 
-TEST(Startup, FixedDataAreWrittenOnlyWhenTheFileWasMissingAndTheScreenEndedWithOk) {
+TEST(Startup, FixedDataAreWrittenWhenTheScreenEndedWithOkOnAMissingOrDamagedFile) {
     {
         Ship ship;
         ship.screens.fixedDataAnswer = true;
@@ -183,15 +184,43 @@ TEST(Startup, FixedDataAreWrittenOnlyWhenTheFileWasMissingAndTheScreenEndedWithO
         EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/FIXDATA.DAT").size(), kFixedDataFileSize);
     }
     {
-        // A damaged file is left for the officer's confirmation from the menu.
+        // A damaged file is replaced by what the officer confirmed, or the
+        // same data would be asked for at every start.
         Ship ship;
         ship.screens.fixedDataAnswer = true;
-        const std::string damaged(154, '0');
+        WriteBytes(ship.root / "zerudi/file/FIXDATA.DAT", std::string(154, '0'));
+        ship.app.InitInstance();
+        EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/FIXDATA.DAT").size(), kFixedDataFileSize);
+        EXPECT_EQ(ship.app.fixedData.CallSign, "*******");
+    }
+    {
+        // Cancel leaves the damaged file as it is.
+        Ship ship;
+        const std::string damaged(156, '0');
         WriteBytes(ship.root / "zerudi/file/FIXDATA.DAT", damaged);
         ship.app.InitInstance();
         EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/FIXDATA.DAT"), damaged);
-        EXPECT_EQ(ship.app.fixedData.CallSign, "*******");
     }
+}
+
+TEST(Startup, ADamagedObservationItemsFileIsReplacedByTheSwitchesInUse) {
+    Ship ship;
+    WriteBytes(ship.root / "zerudi/file/MOKSDATA.DAT", "000000000011\r\n");
+    ship.app.InitInstance();
+    EXPECT_EQ(ship.screens.itemScreens, 1);
+    EXPECT_EQ(ship.app.items, ObservationItems{});
+    EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/MOKSDATA.DAT"), "000000000011");
+}
+
+TEST(Startup, AFixedDataFileThatCannotBeWrittenIsReported) {
+    Ship ship;
+    ship.screens.fixedDataAnswer = true;
+    ScriptedPresenter boxes;
+    ship.app.SetBoxPresenter(&boxes);
+    // A folder where the file should be: nothing can replace it.
+    fs::create_directories(ship.root / "zerudi/file/FIXDATA.DAT");
+    boxes.Expect("FIXDATA.DATに保存できませんでした", kResultOk);
+    ship.app.InitInstance();
 }
 
 TEST(Startup, ShipFilesAreLoadedWithTheSstMethodInUseReset) {
