@@ -1,0 +1,152 @@
+// The form around the ship-settings commands of its menu: what the fixed
+// data, observation item and VOSClim commands bring in line on the form once
+// their screens are confirmed, and that a cancelled screen changes nothing.
+#include <gtest/gtest.h>
+
+#include "form/MenuCommands.h"
+#include "tests/form/CheckedShip.h"
+
+namespace {
+
+// The screens answered by the test: Cancel unless a confirmed value is set.
+struct Screens : IShipSettingsScreens {
+    std::optional<FixedShipData> fixedData;
+    std::optional<ObservationItems> items;
+    std::optional<std::pair<std::string, std::string>> vosClim;
+    int opened = 0;
+    bool FixedDataScreen(FixedShipData& values) override {
+        ++opened;
+        if (fixedData) values = *fixedData;
+        return fixedData.has_value();
+    }
+    bool ObservationItemsScreen(ObservationItems& values) override {
+        ++opened;
+        if (items) values = *items;
+        return items.has_value();
+    }
+    bool VosClimScreen(std::string& deck, std::string& departure) override {
+        ++opened;
+        if (vosClim) std::tie(deck, departure) = *vosClim;
+        return vosClim.has_value();
+    }
+};
+
+TEST(MenuCommands, FixedDataToADewPointHygrometerSwapsTheTemperatureFieldsAndWritesTheFile) {
+    CheckedShip ship;
+    ship.Open();
+    ASSERT_TRUE(ship.view.Enabled(fid::WetBulb));
+    ship.view.focus = fid::CloudHeight;
+    Screens screens;
+    FixedShipData changed = ship.app.fixedData;
+    changed.DewPointMethod = 0;
+    screens.fixedData = changed;
+    FixedDataCommand(ship.form, screens);
+
+    for (int id : {fid::AirTemp, fid::WetBulb, fid::Freeze, fid::G8SwTbTbTb}) EXPECT_FALSE(ship.view.Enabled(id)) << id;
+    for (int id : {fid::DryBulb, fid::DewPoint, fid::G2SnTdTdTd}) EXPECT_TRUE(ship.view.Enabled(id)) << id;
+    EXPECT_EQ(ship.view.focus, fid::Year);
+    FixedShipData stored;
+    ASSERT_EQ(ReadFixedDataFile(ship.app.settings.FixedDataPath, ship.platform.clock.utc, stored),
+              FixedDataReadResult::Loaded);
+    EXPECT_EQ(stored.DewPointMethod, 0);
+    EXPECT_FALSE(ship.view.menu[cmd::VosClim]);  // not a VOSClim ship
+}
+
+TEST(MenuCommands, ACardWithOneTotalCorrectionClosesTheLoadingButtonsAndRecomputesTheSeaLevelPressure) {
+    CheckedShip ship;
+    FixedShipData& f = ship.app.fixedData;
+    f.CardType = 0;
+    f.LoadState = 0;
+    f.HeightFullLoad = "0";
+    f.CorrectionFullLoad = "+2.0";
+    f.HeightInBallast = "0";
+    f.CorrectionInBallast = "+3.0";
+    ship.Open();
+    ASSERT_TRUE(ship.view.Enabled(fid::FullLoad));
+    ASSERT_TRUE(ship.Enter(fid::Barometer, "1011.2"));
+    ASSERT_EQ(ship.view.Text(fid::SeaLevel), "1013.2");
+
+    Screens screens;
+    FixedShipData single = f;
+    single.CardType = 1;
+    single.TotalCorrection = "+0.5";
+    screens.fixedData = single;
+    FixedDataCommand(ship.form, screens);
+
+    for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast}) EXPECT_FALSE(ship.view.Enabled(id)) << id;
+    EXPECT_FALSE(ship.view.Checked(fid::FullLoad));
+    EXPECT_FALSE(ship.view.Checked(fid::InBallast));
+    EXPECT_EQ(ship.view.Text(fid::SeaLevel), "1011.7");
+    EXPECT_EQ(ship.form.record.PPPP, "0117");
+}
+
+TEST(MenuCommands, CancelledScreensChangeNothing) {
+    CheckedShip ship;
+    ship.Open();
+    const FixedShipData before = ship.app.fixedData;
+    const ObservationItems items = ship.app.items;
+    const std::string file = ReadBytes(ship.app.settings.FixedDataPath);
+    ship.platform.clock.local.day = 29;  // a rewrite would carry another date stamp
+    Screens screens;
+    FixedDataCommand(ship.form, screens);
+    ObservationItemsCommand(ship.form, screens);
+    VosClimCommand(ship.form, screens);
+    EXPECT_EQ(screens.opened, 3);
+    EXPECT_EQ(ship.app.fixedData, before);
+    EXPECT_EQ(ship.app.items, items);
+    EXPECT_EQ(ReadBytes(ship.app.settings.FixedDataPath), file);
+    EXPECT_FALSE(ship.form.silent);
+}
+
+TEST(MenuCommands, ObservationItemsCloseTheFieldsOfElementsNoLongerObserved) {
+    CheckedShip ship;
+    ship.Open();
+    ASSERT_TRUE(ship.Enter(fid::Visibility, "97"));
+    Screens screens;
+    ObservationItems switches;
+    switches.switches[ObservationItems::Visibility] = 1;
+    screens.items = switches;
+    ObservationItemsCommand(ship.form, screens);
+    EXPECT_FALSE(ship.view.Enabled(fid::Visibility));
+    EXPECT_EQ(ship.app.items, switches);
+    EXPECT_EQ(ship.view.focus, fid::Year);
+}
+
+TEST(MenuCommands, TheFirstCompleteSettingsUnlockTheForm) {
+    CheckedShip ship;
+    // No observation items yet: the form opens locked.
+    WriteFixedDataFile(ship.app.settings.FixedDataPath, ship.app.fixedData, ship.platform.clock.local);
+    ship.presenter.Expect(ship.Message(37005), kResultOk);
+    ship.form.Open();
+    ASSERT_FALSE(ship.form.SetupComplete());
+    ASSERT_FALSE(ship.view.menu[cmd::SaveReport]);
+
+    // The screen's OK writes MOKSDATA.DAT; the command then finds the set-up complete.
+    Screens screens;
+    screens.items = ObservationItems{};
+    WriteObservationItemsFile(ship.app.settings.ItemsPath, ObservationItems{});
+    ObservationItemsCommand(ship.form, screens);
+    EXPECT_TRUE(ship.form.SetupComplete());
+    EXPECT_TRUE(ship.view.formEnabled);
+    EXPECT_TRUE(ship.view.menu[cmd::SaveReport]);
+    EXPECT_TRUE(ship.view.menu[cmd::CorrectReports]);
+}
+
+TEST(MenuCommands, VosClimValuesAreStoredAsTheScreenGaveThemAndWritten) {
+    CheckedShip ship;
+    ship.app.fixedData.VosClimStatus = 0;
+    ship.Open();
+    EXPECT_TRUE(ship.view.menu[cmd::VosClim]);
+    Screens screens;
+    screens.vosClim = std::make_pair(std::string("00"), std::string("-03"));
+    VosClimCommand(ship.form, screens);
+    EXPECT_EQ(ship.app.fixedData.DeckCargoHeight, "00");
+    EXPECT_EQ(ship.app.fixedData.LoadLineDeparture, "-03");
+    FixedShipData stored;
+    ReadFixedDataFile(ship.app.settings.FixedDataPath, ship.platform.clock.utc, stored);
+    EXPECT_EQ(stored.DeckCargoHeight, "00");
+    EXPECT_EQ(stored.LoadLineDeparture, "-03");
+    EXPECT_FALSE(ship.form.silent);
+}
+
+}  // namespace
