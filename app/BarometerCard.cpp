@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "app/CDeruridaApp.h"
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -234,4 +236,17 @@ std::string PadCheckDate(std::string_view text) {
     std::string out = s.substr(0, 5) + (oneFigure(month) ? "0" + month : month) + "/" +
                       (oneFigure(day) ? "0" + day : day);
     return out;
+}
+
+long IntegerPart(std::string_view text) { return integerValue(text); }
+
+void ShowCheckDateError(CDeruridaApp& app) {
+    if (app.messageBoxGuard) return;
+    std::string message = app.LoadText(33236);
+    if (const auto at = message.find("%s"); at != std::string::npos)
+        message.replace(at, 2, CheckDateToday(app.platform().clock.localNow()));
+    app.messageBoxGuard = true;
+    app.errorFlag = 1;
+    app.PresentBox(BoxRequest{BoxScreen::ErrorBox, "Checkdate Input Error", std::move(message), {"OK"}});
+    app.messageBoxGuard = false;
 }

@@ -7,6 +7,8 @@
 #include "core/FixedShipData.h"
 #include "platform/Clock.h"
 
+class CDeruridaApp;
+
 struct BarometerCard {
     int cardType = -1;  // 0 pairs per loading state, 1 one total correction, -1 not chosen
     std::string checkDate = "yyyy/mm/dd";
@@ -65,3 +67,12 @@ bool CheckDateValid(std::string_view text, const DateTime& localToday);
 std::string CheckDateToday(const DateTime& localToday);
 // Card screen, leaving the date: a one-figure month or day gets its "0" (2005/1/5 -> 2005/01/05).
 std::string PadCheckDate(std::string_view text);
+
+// The whole metres or hectopascals of a height or correction text, by its
+// leading figures with the sign ("+1.8" and "+1.2" are both 1, "-0.5" is 0);
+// the full-load and in-ballast values are compared this way.
+long IntegerPart(std::string_view text);
+
+// The box captioned "Checkdate Input Error" with message 33236 and today's
+// local date in it, through the application's presenter like every box.
+void ShowCheckDateError(CDeruridaApp& app);

@@ -22,6 +22,9 @@ public:
     // OK (1869): refuses with 33410 while no card is chosen.
     void OnOK();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildLayout();
 

@@ -30,13 +30,13 @@ protected:
 private:
     void buildLayout();
     bool leavingChecksSkipped() const;
-    void refuse(QLineEdit* edit);
+    bool refuse(QLineEdit* edit);
 
     CDeruridaApp& m_app;
     QLineEdit* m_deckCargoEdit = nullptr;       // 1159
     QLineEdit* m_loadLineEdit = nullptr;        // 1160
     QPushButton* m_cancelButton = nullptr;      // 11204
     QPushButton* m_helpButton = nullptr;        // 11205
-    bool m_errorFlag = false;
+    int m_errorField = 0;  // the field whose refusal is being handled, 0 for none
     bool m_inRefusal = false;
 };
