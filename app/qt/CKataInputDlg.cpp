@@ -251,11 +251,15 @@ void CKataInputDlg::readForm() {
 }
 
 bool CKataInputDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        auto* e = qobject_cast<QLineEdit*>(watched);
+    auto* e = qobject_cast<QLineEdit*>(watched);
+    if (e && event->type() == QEvent::FocusOut) {
+        // The box leaves the field first (it drops its selection), then the
+        // check runs and may take the focus back with the text selected.
         auto* focus = static_cast<QFocusEvent*>(event);
-        if (e && LeavesField(focus) && !FocusTakenByPress(focus, {m_helpButton, m_cancelButton, m_typeButton}))
-            CheckOnLeave(e->objectName().toInt());
+        const bool check = LeavesField(focus) && !FocusTakenByPress(focus, {m_helpButton, m_cancelButton, m_typeButton});
+        watched->event(event);
+        if (check) CheckOnLeave(e->objectName().toInt());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

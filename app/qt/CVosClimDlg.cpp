@@ -111,14 +111,20 @@ void CVosClimDlg::SetTexts() {
 }
 
 bool CVosClimDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !leavingChecksSkipped()) {
+    if (event->type() == QEvent::FocusOut && (watched == m_deckCargoEdit || watched == m_loadLineEdit)) {
         auto* focus = static_cast<QFocusEvent*>(event);
-        if (LeavesField(focus) && !FocusTakenByPress(focus, {m_cancelButton, m_helpButton})) {
+        const bool check = !leavingChecksSkipped() && LeavesField(focus) &&
+                           !FocusTakenByPress(focus, {m_cancelButton, m_helpButton});
+        // The box leaves the field first (it drops its selection), then the
+        // check runs and may take the focus back with the text selected.
+        watched->event(event);
+        if (check) {
             if (watched == m_deckCargoEdit && (m_errorField == 0 || m_errorField == kDeckCargo))
                 CheckDeckCargoHeight();
             else if (watched == m_loadLineEdit && (m_errorField == 0 || m_errorField == kLoadLine))
                 CheckLoadLineDeparture();
         }
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
