@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     SystemDrives drives;
     QtLocale locale;
     SystemClock clock;
-    QtStartupScreens screens(clock);
+    QtStartupScreens screens;
     CDeruridaApp app(PlatformServices{paths, drives, locale, clock}, screens);
+    screens.SetApp(&app);
     QtBoxPresenter boxes;
     app.SetBoxPresenter(&boxes);
     QtHelpViewer help;

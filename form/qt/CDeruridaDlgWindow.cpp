@@ -27,6 +27,9 @@
 #include "form/qt/CSaveErrorInfoDlg.h"
 #include "form/qt/CaptionControls.h"
 #include "form/qt/FormMenus.h"
+#include "form/qt/CVersionDlg.h"
+#include "form/qt/ShipSettingsScreens.h"
+#include "app/qt/LanguageEvents.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ namespace {
 constexpr int kHumidityScreen = 39027;
 
 constexpr int kExitCommand = 32793, kSaveCommand = 32794, kJapaneseCommand = 32798, kEnglishCommand = 32799;
+constexpr int kFixedDataCommand = 32795, kItemsCommand = 32796, kVersionCommand = 32811;
 
 // The help files of the Help menu, opened at their start page.
 const std::map<int, const char*> kHelpFiles = {
@@ -75,6 +79,14 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     // The form closes only when the exit check lets it; closing ends the program.
     SetCommand(kExitCommand, [this] {
         if (m_saveCommand->Exit()) done(QDialog::Accepted);
+    });
+    m_shipScreens = std::make_unique<QtShipSettingsScreens>(app, this);
+    SetCommand(kFixedDataCommand, [this] { FixedDataCommand(*m_logic, *m_shipScreens); });
+    SetCommand(kItemsCommand, [this] { ObservationItemsCommand(*m_logic, *m_shipScreens); });
+    SetCommand(cmd::VosClim, [this] { VosClimCommand(*m_logic, *m_shipScreens); });
+    SetCommand(kVersionCommand, [this] {
+        CVersionDlg box(m_app, this);
+        box.exec();
     });
     SetCommand(kJapaneseCommand, [this] { SwitchLanguage(1); });
     SetCommand(kEnglishCommand, [this] { SwitchLanguage(0); });
@@ -253,12 +265,11 @@ void CDeruridaDlgWindow::SwitchLanguage(int language) {
     ProgramSettings& s = m_app.settings;
     if (!s.JapaneseSystem || s.Language == language) return;
     s.Language = language;
-    // A freshly loaded menu: correction and save are open whatever the set-up
-    // state, VOSClim only for a registered ship.
-    m_menuWanted[cmd::CorrectReports] = true;
-    m_menuWanted[cmd::SaveReport] = true;
-    m_menuWanted[cmd::VosClim] = m_app.fixedData.VosClimStatus == 0;
+    // The new menu keeps the states the set-up check gave: a locked form must
+    // not offer Save or Correct because its menu was reloaded.
+    m_menuWanted[cmd::VosClim] = VosClimCommandEnabled(*m_logic);
     SetTexts();
+    LanguageEvents::Instance().Announce(language);
 }
 
 // ---- The view --------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/FormView.h"
+#include "form/MenuCommands.h"
 
 class CDeruridaApp;
 class CDeruridaDlg;
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<CDeruridaDlg> m_logic;
     std::unique_ptr<IFindingsScreen> m_findingsScreen;
     std::unique_ptr<SaveCommand> m_saveCommand;  // Save and Exit
+    std::unique_ptr<IShipSettingsScreens> m_shipScreens;  // Fixed data, Observation item, VOSClim
     // The busy window over the form while the position check reads the sea map.
     std::unique_ptr<QtBusyDisplay> m_busyDisplay;
     QWidget* m_body = nullptr;

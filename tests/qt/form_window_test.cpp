@@ -28,6 +28,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "form/qt/CVersionDlg.h"
 
 namespace {
 
@@ -341,6 +342,44 @@ TEST(FormWindow, SwitchingLanguageTwiceGivesTheSameTextsEachTime) {
     EXPECT_EQ(f.window->Text(fid::Year), "2013");
 }
 
+// A reloaded menu keeps the set-up check's greyed items: a locked form never
+// offers Save or Correct because the language changed.
+TEST(FormWindow, ALanguageSwitchOnALockedFormKeepsSaveGrey) {
+    FormWindow f(0);
+    f.app.settings.ReportFolder.clear();
+    f.presenter.Expect(f.app.LoadText(37025), kResultOk);
+    ASSERT_FALSE(f.window->logic().SetupCheck(false));
+    for (int language : {1, 0}) {
+        f.window->SwitchLanguage(language);
+        for (int grey : {32790, 32794, 32797}) EXPECT_FALSE(f.window->menuAction(grey)->isEnabled()) << grey;
+        EXPECT_TRUE(f.window->menuAction(32795)->isEnabled());
+    }
+}
+
+TEST(FormWindow, VosClimFollowsTheRegistrationThroughEveryLanguageSwitch) {
+    for (int status : {0, 1}) {
+        SCOPED_TRACE(status);
+        FormWindow f(0);
+        f.app.fixedData.VosClimStatus = status;
+        ASSERT_TRUE(f.window->logic().SetupCheck(false));
+        for (int language : {1, 0, 1})  {
+            f.window->SwitchLanguage(language);
+            EXPECT_EQ(f.window->menuAction(32797)->isEnabled(), status == 0);
+        }
+    }
+}
+
+// An open screen follows the switch: its title and texts change with the form's.
+TEST(FormWindow, AnOpenScreenIsRelabelledByTheLanguageSwitch) {
+    FormWindow f(0);
+    CVersionDlg box(f.app, f.window.get());
+    box.show();
+    EXPECT_EQ(box.windowTitle(), "Version information");
+    f.window->SwitchLanguage(1);
+    EXPECT_EQ(box.windowTitle().toStdString(), "バージョン情報");
+    EXPECT_NE(static_cast<QLabel*>(box.control(1001))->text().toStdString().find("船舶気象報"), std::string::npos);
+}
+
 TEST(FormWindow, UnitSignsAndMenuFollowTheSystemLocale) {
     struct Row {
         const char* name;
@@ -369,20 +408,22 @@ TEST(FormWindow, UnitSignsAndMenuFollowTheSystemLocale) {
 
 TEST(FormWindow, MenuItemsWithoutACommandAreGreyAndExitCloses) {
     FormWindow f;
-    for (int grey : {32790, 32791, 32807, 32809, 32821, 32822, 32795, 32796, 32797, 32811}) {
+    // Correcting, printing and copying come with their screens; VOSClim is
+    // for a registered ship only.
+    for (int grey : {32790, 32791, 32807, 32809, 32821, 32822, 32797}) {
         SCOPED_TRACE(grey);
         ASSERT_NE(f.window->menuAction(grey), nullptr);
         EXPECT_FALSE(f.window->menuAction(grey)->isEnabled());
     }
-    for (int open : {32793, 32794, 32798, 32800, 32815}) {
+    for (int open : {32793, 32794, 32795, 32796, 32798, 32800, 32811, 32815}) {
         SCOPED_TRACE(open);
         EXPECT_TRUE(f.window->menuAction(open)->isEnabled());
     }
     // A command given later opens its item, unless the form greys it (set-up).
-    f.window->SetCommand(32795, [] {});
-    EXPECT_TRUE(f.window->menuAction(32795)->isEnabled());
-    f.window->SetMenuEnabled(32795, false);
-    EXPECT_FALSE(f.window->menuAction(32795)->isEnabled());
+    f.window->SetCommand(32791, [] {});
+    EXPECT_TRUE(f.window->menuAction(32791)->isEnabled());
+    f.window->SetMenuEnabled(32791, false);
+    EXPECT_FALSE(f.window->menuAction(32791)->isEnabled());
 
     f.presenter.Expect(f.app.LoadText(38000), kResultYes);
     f.window->menuAction(32793)->trigger();
