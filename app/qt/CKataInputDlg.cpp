@@ -102,39 +102,42 @@ void CKataInputDlg::buildLayout() {
     };
     outer->addWidget(label("instruction"));
 
+    // Column 0 the captions and the loading states, then a value and its
+    // unit, twice: heights on the left, corrections on the right.
     auto* grid = new QGridLayout;
-    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(5, 1);
+    grid->setHorizontalSpacing(8);
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("+000.0")) + 24;
+    auto number = [&](int id, int maxLength) {
+        QLineEdit* e = field(id, maxLength);
+        e->setFixedWidth(numberWidth);
+        return e;
+    };
     int row = 0;
-    grid->addWidget(label("label-1193"), row, 0, 1, 2);
-    grid->addWidget(field(kCheckDate, 0), row++, 2, 1, 2);
-    grid->addWidget(label("label-1194"), row, 0, 1, 2);
-    grid->addWidget(field(kCheckPort, 12), row++, 2, 1, 2);
+    grid->addWidget(label("label-1193"), row, 0);
+    grid->addWidget(field(kCheckDate, 0), row++, 1, 1, 4);
+    grid->addWidget(label("label-1194"), row, 0);
+    grid->addWidget(field(kCheckPort, 12), row++, 1, 1, 4);
     // Card with one total correction.
-    grid->addWidget(label("label-1192"), row, 0, 1, 2);
-    grid->addWidget(field(kTotalCorrection, 0), row, 2);
-    grid->addWidget(label("unit-1192"), row++, 3);
+    grid->addWidget(label("label-1192"), row, 0);
+    grid->addWidget(number(kTotalCorrection, 0), row, 1);
+    grid->addWidget(label("unit-1192"), row++, 2);
     // Card with a correction for instrumental error and a pair per loading state.
-    grid->addWidget(label("label-1846"), row, 0, 1, 2);
-    grid->addWidget(field(kInstrumentCorrection, 0), row, 2);
-    grid->addWidget(label("unit-1846"), row++, 3);
-    grid->addWidget(label("label-height"), row, 1, 1, 2);
-    grid->addWidget(label("label-correction"), row++, 3, 1, 2);
+    grid->addWidget(label("label-1846"), row, 0);
+    grid->addWidget(number(kInstrumentCorrection, 0), row, 1);
+    grid->addWidget(label("unit-1846"), row++, 2);
+    grid->addWidget(label("label-height"), row, 1, 1, 2, Qt::AlignBottom);
+    grid->addWidget(label("label-correction"), row++, 3, 1, 2, Qt::AlignBottom);
     auto* states = new QButtonGroup(this);
     for (int ballast = 0; ballast < 2; ++ballast) {
         auto* radio = new QRadioButton(this);
         radio->setObjectName(QString::number(ballast ? kInBallastRadio : kFullLoadRadio));
         states->addButton(radio, ballast);
-        const int height = ballast ? kHeightInBallast : kHeightFullLoad;
-        const int correction = ballast ? kCorrectionInBallast : kCorrectionFullLoad;
-        auto* heightRow = new QHBoxLayout;
-        heightRow->addWidget(field(height, 3));
-        heightRow->addWidget(label(ballast ? "unit-1845" : "unit-1844"));
-        auto* correctionRow = new QHBoxLayout;
-        correctionRow->addWidget(field(correction, 0));
-        correctionRow->addWidget(label(ballast ? "unit-1843" : "unit-1842"));
         grid->addWidget(radio, row, 0);
-        grid->addLayout(heightRow, row, 1, 1, 2);
-        grid->addLayout(correctionRow, row++, 3, 1, 2);
+        grid->addWidget(number(ballast ? kHeightInBallast : kHeightFullLoad, 3), row, 1);
+        grid->addWidget(label(ballast ? "unit-1845" : "unit-1844"), row, 2);
+        grid->addWidget(number(ballast ? kCorrectionInBallast : kCorrectionFullLoad, 0), row, 3);
+        grid->addWidget(label(ballast ? "unit-1843" : "unit-1842"), row++, 4);
     }
     outer->addLayout(grid);
 

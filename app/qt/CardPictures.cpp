@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kWidth = 300;
+constexpr int kWidth = 340;
 constexpr int kHeight = 200;
 
 // A card: cream board, a dark border and a title band, as the certificates
@@ -49,7 +49,7 @@ QPixmap TwoLoadingStatesCardPicture() {
     const QStringList full = {"1013.2", "1012.6", "+0.6", "18 m", "+2.2", "+2.8"};
     const QStringList ballast = {"1013.2", "1012.6", "+0.6", "24 m", "+2.9", "+3.5"};
     const double left = 12, top = 36, rowHead = 44, rowHeight = 30;
-    const double labelWidth = 60;
+    const double labelWidth = 62;
     const double columnWidth = (kWidth - 2 * left - labelWidth) / heads.size();
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(Qt::NoBrush);
@@ -68,7 +68,7 @@ QPixmap TwoLoadingStatesCardPicture() {
     p.drawText(QRectF(left, top + rowHead, labelWidth, rowHeight), Qt::AlignCenter, QStringLiteral("Full load"));
     p.drawText(QRectF(left, top + rowHead + rowHeight, labelWidth, rowHeight), Qt::AlignCenter,
                QStringLiteral("In ballast"));
-    p.setFont(SmallFont(10));
+    p.setFont(SmallFont(9));
     p.setPen(QColor(20, 40, 110));
     for (int c = 0; c < heads.size(); ++c) {
         const double x = left + labelWidth + c * columnWidth;
