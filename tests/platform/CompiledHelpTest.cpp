@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ChmArchive.h"
@@ -67,10 +68,12 @@ TEST(CompiledHelp, EveryProjectHasItsCompiledFileWithExactlyItsFiles) {
     }
 }
 
-// Links and pictures of a page: href and src values that are no web address
-// and no anchor of the same page.
+// Links and pictures of a page, and the pages a contents file (.hhc) names:
+// href, src and "Local" values that are no web address and no anchor of the
+// same page.
 std::vector<std::string> Targets(const std::string& page) {
-    static const std::regex attribute(R"re((?:href|src)="([^"#]+)[^"]*")re", std::regex::icase);
+    static const std::regex attribute(R"re((?:href|src|name="Local" value)="([^"#]+)[^"]*")re",
+                                      std::regex::icase);
     std::vector<std::string> targets;
     for (auto it = std::sregex_iterator(page.begin(), page.end(), attribute); it != std::sregex_iterator();
          ++it) {
@@ -80,16 +83,67 @@ std::vector<std::string> Targets(const std::string& page) {
     return targets;
 }
 
-TEST(CompiledHelp, EveryLinkAndPictureOfTheManualResolvesInsideItsFile) {
-    for (const char* file : {"Zerudi_E.CHM", "Zerudi_J.CHM"}) {
-        SCOPED_TRACE(file);
+// The help files of the Help menu, each in Japanese and English.
+const char* const kMenuHelpFiles[] = {"Zerudi",        "WeatherCode", "Cloud",    "BeaufortScale",
+                                      "ServicesofPMO", "Correction",  "Inmarsat", "VOSClim"};
+
+std::string CompiledFolder() { return std::string(ZERUDI_SOURCE_DIR) + "/resources/help/compiled/"; }
+
+TEST(CompiledHelp, EveryLinkAndPictureOfEveryHelpFileResolvesInsideItsFile) {
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(CompiledFolder())) {
+        if (entry.path().extension() != ".CHM") continue;
+        ++files;
+        SCOPED_TRACE(entry.path().filename().string());
         ChmArchive chm;
-        ASSERT_TRUE(chm.open(std::string(ZERUDI_SOURCE_DIR) + "/resources/help/compiled/" + file));
+        ASSERT_TRUE(chm.open(entry.path().string()));
         for (const std::string& object : chm.objects()) {
-            if (!object.ends_with(".htm")) continue;
+            if (!object.ends_with(".htm") && !object.ends_with(".hhc")) continue;
             const std::string folder = object.substr(0, object.rfind('/') + 1);
             for (const std::string& target : Targets(*chm.read(object)))
                 EXPECT_TRUE(chm.find(folder + target)) << object << " -> " << target;
+        }
+    }
+    EXPECT_EQ(files, 2 * std::size(kMenuHelpFiles));
+}
+
+// Every help file the Help menu opens lies in the folder beside the program,
+// opens, declares its language, and starts at a page that it holds and from
+// which every one of its pages can be reached by following links.
+TEST(CompiledHelp, EveryHelpFileOfTheMenuOpensAtAStartPageLeadingToAllItsPages) {
+    for (const char* base : kMenuHelpFiles) {
+        for (const auto& [suffix, language, htmlLang] :
+             {std::tuple{"_J", 0x0411u, "lang=\"ja\""}, std::tuple{"_E", 0x0409u, "lang=\"en\""}}) {
+            const std::string name = std::string(base) + suffix + ".CHM";
+            SCOPED_TRACE(name);
+            ChmArchive chm;
+            ASSERT_TRUE(chm.open(CompiledFolder() + name)) << "run tools/build-help.sh";
+            EXPECT_EQ(chm.languageId(), language);
+            EXPECT_FALSE(chm.title().empty());
+            const std::string start = chm.defaultTopic();
+            EXPECT_EQ(start, std::string("/Index") + suffix + ".htm");
+            const auto startPage = chm.read(start);
+            ASSERT_TRUE(startPage) << start;
+            EXPECT_NE(startPage->find("<title>"), std::string::npos);
+
+            std::set<std::string> reached = {*chm.find(start)};
+            std::vector<std::string> open = {*chm.find(start)};
+            while (!open.empty()) {
+                const std::string page = open.back();
+                open.pop_back();
+                const std::string text = *chm.read(page);
+                EXPECT_NE(text.find("charset=\"utf-8\""), std::string::npos) << page;
+                EXPECT_NE(text.find(htmlLang), std::string::npos) << page;
+                const std::string folder = page.substr(0, page.rfind('/') + 1);
+                for (const std::string& target : Targets(text)) {
+                    const auto found = chm.find(folder + target);
+                    if (found && found->ends_with(".htm") && reached.insert(*found).second) open.push_back(*found);
+                }
+            }
+            for (const std::string& object : chm.objects()) {
+                if (!object.ends_with(".htm")) continue;
+                EXPECT_TRUE(reached.count(object)) << object << " is not reached";
+            }
         }
     }
 }
