@@ -4,7 +4,10 @@
 // After a change to a help page, run tools/build-help.sh.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -143,6 +146,64 @@ TEST(CompiledHelp, EveryHelpFileOfTheMenuOpensAtAStartPageLeadingToAllItsPages) 
             for (const std::string& object : chm.objects()) {
                 if (!object.ends_with(".htm")) continue;
                 EXPECT_TRUE(reached.count(object)) << object << " is not reached";
+            }
+        }
+    }
+}
+
+// The program's own lines for the code figures, from resources/strings.txt:
+// entry -> {English, Japanese}. Message entries hold both halves around
+// "/*E*/"; caption entries hold one text.
+std::map<int, std::pair<std::string, std::string>> ProgramLines() {
+    std::map<int, std::pair<std::string, std::string>> lines;
+    std::ifstream file(std::string(ZERUDI_SOURCE_DIR) + "/resources/strings.txt");
+    std::string line;
+    while (std::getline(file, line)) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || line.find_first_not_of("0123456789") != tab) continue;
+        const std::string text = line.substr(tab + 1);
+        const size_t separator = text.find("/*E*/");
+        if (separator == std::string::npos)
+            lines[std::stoi(line.substr(0, tab))] = {text, text};
+        else
+            lines[std::stoi(line.substr(0, tab))] = {text.substr(0, separator), text.substr(separator + 5)};
+    }
+    return lines;
+}
+
+// The code tables of the guide to the weather code give each code figure the
+// meaning the program's screens give it: the 100 present weather lines (the
+// entry after 33243 for each ww, "95 Thunderstorm ..." with the figures
+// first) and the nine lines of each cloud type picker (CL, CM, CH).
+TEST(CompiledHelp, TheWeatherCodeTablesUseTheProgramsOwnLines) {
+    const auto lines = ProgramLines();
+    ASSERT_FALSE(lines.empty());
+    struct Table {
+        const char* page;
+        int englishFirst, japaneseFirst, count, firstCode;
+        bool codeInText;  // the entry starts with its code figures
+    };
+    const Table tables[] = {
+        {"ww", 33243, 33243, 100, 0, true},
+        {"C", 10419, 10405, 9, 1, false},  // CL 1-9
+        {"C", 10319, 10305, 9, 1, false},  // CM 1-9
+        {"C", 10619, 10605, 9, 1, false},  // CH 1-9
+    };
+    for (const auto& [suffix, japanese] : {std::pair{"_E", false}, std::pair{"_J", true}}) {
+        ChmArchive chm;
+        ASSERT_TRUE(chm.open(CompiledFolder() + "WeatherCode" + suffix + ".CHM"));
+        for (const Table& table : tables) {
+            const auto page = chm.read(std::string(table.page) + suffix + ".htm");
+            ASSERT_TRUE(page) << table.page << suffix;
+            for (int i = 0; i < table.count; ++i) {
+                const int id = (japanese ? table.japaneseFirst : table.englishFirst) + i;
+                ASSERT_TRUE(lines.count(id)) << id;
+                std::string text = japanese ? lines.at(id).second : lines.at(id).first;
+                if (table.codeInText) text = text.substr(text.find(' ') + 1);
+                char code[8];
+                std::snprintf(code, sizeof code, table.codeInText ? "%02d" : "%d", table.firstCode + i);
+                const std::string row = std::string("<td>") + code + "</td><td>" + text + "</td>";
+                EXPECT_NE(page->find(row), std::string::npos) << suffix << ": " << row;
             }
         }
     }
