@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "app/CDeruridaApp.h"
 #include "app/qt/Captions.h"
@@ -25,7 +27,12 @@ CTlxSelectDlg::CTlxSelectDlg(CDeruridaApp& app, const std::string& folder, QWidg
     m_list->setObjectName(QString::number(kFileList));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumSize(fontMetrics().averageCharWidth() * 36, fontMetrics().height() * 12);
-    for (const std::string& name : CFindFile::List(folder, ".tlx", &app)) {
+    // In name order, as the disks aboard listed them: the names are the
+    // observation times, so the last one is the newest report. A Linux folder
+    // lists its entries in no particular order.
+    std::vector<std::string> names = CFindFile::List(folder, ".tlx", &app);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
         auto* item = new QListWidgetItem(QString::fromStdString(name), m_list);
         item->setData(Qt::AccessibleTextRole, item->text());
     }

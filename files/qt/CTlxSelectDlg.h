@@ -1,6 +1,6 @@
 #pragma once
 // The report chooser (dialog 267) of the report copy: the weather report files
-// of the report folder, the newest-listed one selected.
+// of the report folder in name order, the last (newest) one selected.
 #include <QDialog>
 #include <string>
 

@@ -307,8 +307,9 @@ TEST(FolderScreen, CancellingTheReportChooserKeepsTheCopyFolderAndTheScreen) {
     EXPECT_EQ(screen.ChosenReport(), "13112900.tlx");
 }
 
-TEST(ReportChooser, ListsOnlyReportFilesWithTheLastSelected) {
+TEST(ReportChooser, ListsOnlyReportFilesInNameOrderWithTheLastSelected) {
     Ship ship;
+    WriteBytes(ship.disk / "data/13112806.tlx", "BBXX");
     fs::create_directory(ship.disk / "data/old.tlx");
     WriteBytes(ship.disk / "data/immt5.log", "x");
     CTlxSelectDlg chooser(ship.app, ship.disk / "data/");
@@ -316,13 +317,11 @@ TEST(ReportChooser, ListsOnlyReportFilesWithTheLastSelected) {
     ASSERT_NE(list, nullptr);
     QStringList names;
     for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
-    QStringList sorted = names;
-    sorted.sort();
-    EXPECT_EQ(sorted, (QStringList{"13112812.tlx", "13112900.tlx"}));
+    EXPECT_EQ(names, (QStringList{"13112806.tlx", "13112812.tlx", "13112900.tlx"}));
     EXPECT_EQ(list->currentRow(), list->count() - 1);
     chooser.show();
     chooser.OnOk();
-    EXPECT_EQ(chooser.FileName(), names.last().toStdString());
+    EXPECT_EQ(chooser.FileName(), "13112900.tlx");
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
 
     // An empty folder: OK has nothing to hand out.
