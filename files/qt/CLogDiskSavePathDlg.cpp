@@ -263,7 +263,7 @@ void CLogDiskSavePathDlg::OnOk() {
     accept();
 }
 
-std::string CLogDiskSavePathDlg::Target() const { return m_targetEdit->text().toStdString(); }
+std::string CLogDiskSavePathDlg::Target() const { return FolderWithSlash(m_targetEdit->text().toStdString()); }
 
 std::string CLogDiskSavePathDlg::ChosenReport() const { return m_reportField->text().toStdString(); }
 

@@ -165,9 +165,11 @@ TEST(FolderScreen, AFolderThatDoesNotExistOpensDownToItsLastExistingFolder) {
 TEST(FolderScreen, AFolderOnNoListedDriveSelectsNoDriveAndLeavesTheTreeEmpty) {
     Ship ship;
     TempDir elsewhere;
-    CLogDiskSavePathDlg screen(ship.app, CLogDiskSavePathDlg::ReportFolderMode, "now/", elsewhere / "wx/");
+    CLogDiskSavePathDlg screen(ship.app, CLogDiskSavePathDlg::ReportFolderMode, "now/", elsewhere / "wx");
     EXPECT_EQ(DriveList(screen)->currentIndex(), -1);
     EXPECT_EQ(Tree(screen)->topLevelItemCount(), 0);
+    EXPECT_EQ(Text(screen, 1735), elsewhere / "wx");
+    // What the screen hands out is a folder, ending in "/", for folder + name.
     EXPECT_EQ(screen.Target(), elsewhere / "wx/");
     EXPECT_EQ(Text(screen, 1736), "now/");
 }
