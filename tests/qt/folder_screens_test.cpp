@@ -23,6 +23,7 @@
 #include "files/qt/CDrvListBox.h"
 #include "files/qt/CLogDiskSavePathDlg.h"
 #include "files/qt/CTlxSelectDlg.h"
+#include "files/qt/FolderPictures.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
@@ -406,6 +407,48 @@ TEST(FolderScreen, EveryControlHasItsIdAndAnAccessibleName) {
     for (int id : {1661, 1885, 1886}) EXPECT_FALSE(chooser.control(id)->accessibleName().isEmpty()) << id;
     CCreateDir create(ship.app, ship.disk / "data/");
     for (int id : {1829, 1830, 1831, 1832}) EXPECT_FALSE(create.control(id)->accessibleName().isEmpty()) << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FolderScreen, TheSmallScreensRelabelThemselvesOnALanguageSwitch) {
+    Ship ship;
+    CTlxSelectDlg chooser(ship.app, ship.disk / "data/");
+    CCreateDir create(ship.app, ship.disk / "data/");
+    EXPECT_EQ(chooser.windowTitle().toStdString(), "Please select a Tlx file");
+    EXPECT_EQ(Shown(chooser, 1885), "Cancel");
+    EXPECT_EQ(create.windowTitle().toStdString(), "New folder name");
+    EXPECT_EQ(Shown(create, 1830), "Cancel");
+    ship.app.settings.Language = 1;
+    LanguageEvents::Instance().Announce(1);
+    EXPECT_EQ(chooser.windowTitle().toStdString(), "ファイルを選択してください。");
+    EXPECT_EQ(Shown(chooser, 1885), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(create.windowTitle().toStdString(), "新しいフォルダ名");
+    EXPECT_EQ(Shown(create, 1830), "ｷｬﾝｾﾙ");
+    EXPECT_EQ(create.control(1832)->accessibleName().toStdString(), "新しいフォルダ名");
+    ship.app.settings.Language = 0;
+    LanguageEvents::Instance().Announce(0);
+    EXPECT_EQ(Shown(create, 1830), "Cancel");
+}
+
+// Every picture of the tree and the drive list is drawn, and no two kinds look alike.
+TEST(FolderPictures, EachKindHasADrawingOfItsOwn) {
+    const FolderPicture all[] = {FolderPicture::Folder,       FolderPicture::OpenFolder, FolderPicture::FixedDrive,
+                                 FolderPicture::NetworkDrive, FolderPicture::CdRom,      FolderPicture::Removable,
+                                 FolderPicture::Ram};
+    std::vector<QImage> drawn;
+    for (FolderPicture p : all) {
+        const QImage image = DrawFolderPicture(p, 16).toImage();
+        ASSERT_EQ(image.size(), QSize(16, 16));
+        int inked = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) inked += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(inked, 40) << static_cast<int>(p);
+        for (const QImage& other : drawn) EXPECT_NE(image, other) << static_cast<int>(p);
+        drawn.push_back(image);
+    }
 }
 
 }  // namespace
