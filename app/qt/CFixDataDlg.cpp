@@ -48,14 +48,20 @@ class CClickFrame : public QGroupBox {
         }
         QGroupBox::mousePressEvent(event);
     }
-    void keyPressEvent(QKeyEvent* event) override {
-        const int key = event->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && onActivate) {
-            event->accept();
-            onActivate();
-            return;
+    bool event(QEvent* event) override {
+        // Taken before QGroupBox, which keeps Space for the check box of a
+        // checkable frame, and before the dialog, which keeps Enter for OK.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool activating =
+                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+            if (activating && onActivate && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                event->accept();
+                if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) onActivate();
+                return true;
+            }
         }
-        QGroupBox::keyPressEvent(event);
+        return QGroupBox::event(event);
     }
     void focusInEvent(QFocusEvent* event) override {
         QGroupBox::focusInEvent(event);
