@@ -260,8 +260,9 @@ bool CKataInputDlg::eventFilter(QObject* watched, QEvent* event) {
         // check runs and may take the focus back with the text selected.
         auto* focus = static_cast<QFocusEvent*>(event);
         const bool check = LeavesField(focus) && !FocusTakenByPress(focus, {m_helpButton, m_cancelButton, m_typeButton});
+        QWidget* pressed = ButtonTakingFocus(focus);
         watched->event(event);
-        if (check) CheckOnLeave(e->objectName().toInt());
+        if (check && !CheckOnLeave(e->objectName().toInt())) m_spentPress.Arm(pressed);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -3,6 +3,8 @@
 // the corrections and heights of the card the port meteorological officer left.
 #include <QDialog>
 
+#include "app/qt/PressedButton.h"
+
 #include "app/BarometerCard.h"
 
 class CDeruridaApp;
@@ -51,6 +53,7 @@ private:
     bool m_correctionFullLoadError = false;
     bool m_correctionInBallastError = false;
     bool m_inRefusal = false;
+    SpentPress m_spentPress;
     QPushButton* m_okButton = nullptr;      // 1881
     QPushButton* m_cancelButton = nullptr;  // 1882
     QPushButton* m_helpButton = nullptr;    // 1883

@@ -117,13 +117,16 @@ bool CVosClimDlg::eventFilter(QObject* watched, QEvent* event) {
                            !FocusTakenByPress(focus, {m_cancelButton, m_helpButton});
         // The box leaves the field first (it drops its selection), then the
         // check runs and may take the focus back with the text selected.
+        QWidget* pressed = ButtonTakingFocus(focus);
         watched->event(event);
+        bool accepted = true;
         if (check) {
             if (watched == m_deckCargoEdit && (m_errorField == 0 || m_errorField == kDeckCargo))
-                CheckDeckCargoHeight();
+                accepted = CheckDeckCargoHeight();
             else if (watched == m_loadLineEdit && (m_errorField == 0 || m_errorField == kLoadLine))
-                CheckLoadLineDeparture();
+                accepted = CheckLoadLineDeparture();
         }
+        if (!accepted) m_spentPress.Arm(pressed);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <string>
 
+#include "app/qt/PressedButton.h"
+
 class CDeruridaApp;
 class QLineEdit;
 class QPushButton;
@@ -39,4 +41,5 @@ private:
     QPushButton* m_helpButton = nullptr;        // 11205
     int m_errorField = 0;  // the field whose refusal is being handled, 0 for none
     bool m_inRefusal = false;
+    SpentPress m_spentPress;
 };

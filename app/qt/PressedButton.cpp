@@ -18,3 +18,23 @@ bool FocusTakenByPress(const QFocusEvent* event, std::initializer_list<const QWi
     }
     return false;
 }
+
+void SpentPress::Arm(QWidget* button) {
+    if (m_button) m_button->removeEventFilter(this);
+    m_button = button;
+    if (m_button) m_button->installEventFilter(this);
+}
+
+bool SpentPress::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_button && event->type() == QEvent::MouseButtonPress) {
+        m_button->removeEventFilter(this);
+        m_button = nullptr;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* ButtonTakingFocus(const QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason) return nullptr;
+    return qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+}

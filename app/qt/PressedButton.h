@@ -16,3 +16,19 @@ bool FocusTakenByPress(const QFocusEvent* event, std::initializer_list<const QWi
 inline bool LeavesField(const QFocusEvent* event) {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
+
+// When a field refuses its text as a mouse press on a button takes the focus,
+// that press was spent on leaving the field: the box has answered it, and the
+// button must not be pressed as well (OK would only repeat the same refusal).
+// Arm names the button; its next mouse press is dropped.
+class SpentPress : public QObject {
+public:
+    void Arm(QWidget* button);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_button = nullptr;
+};
+
+// The button that a focus change by mouse hands the focus to, else nullptr.
+QWidget* ButtonTakingFocus(const QFocusEvent* event);

@@ -448,3 +448,22 @@ TEST_F(CardScreens, VosClimRefusalKeepsTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pressing OK does leave the field: its check runs, and the refusal is shown
+// once, not again by OK's own check of the same field.
+TEST_F(CardScreens, PressingOkLeavesTheFieldAndShowsTheRefusalOnce) {
+    CKataInputDlg screen(app, ValidTwoStateCard());
+    Show(screen);
+    Edit(screen, 1844)->setFocus(Qt::TabFocusReason);
+    Edit(screen, 1844)->setText("300");
+    boxes.Expect(app.LoadText(33412), kResultOk);
+    QTest::mouseClick(Button(screen, 1881), Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(screen.result(), QDialog::Accepted);
+    EXPECT_EQ(screen.focusWidget(), screen.control(1844));
+    EXPECT_FALSE(Button(screen, 1881)->isDown());
+}
+
+}  // namespace
