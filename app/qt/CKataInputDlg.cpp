@@ -17,6 +17,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/PressedButton.h"
+#include "app/qt/TypingLimit.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void CKataInputDlg::buildLayout() {
     auto field = [this](int id, int maxLength) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::number(id));
-        if (maxLength > 0) e->setMaxLength(maxLength);
+        if (maxLength > 0) SetTypingLimit(e, maxLength);
         e->installEventFilter(this);
         return e;
     };

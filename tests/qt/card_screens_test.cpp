@@ -467,3 +467,25 @@ TEST_F(CardScreens, PressingOkLeavesTheFieldAndShowsTheRefusalOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The port takes twelve typed characters; a longer name from FIXDATA.DAT is
+// kept whole, where a plain maximum length cut it as the screen opened.
+TEST_F(CardScreens, PortLimitStopsTypingButKeepsALongerStoredName) {
+    BarometerCard card = ValidSingleValueCard();
+    card.checkPort = "PORT OF LONG BEACH";
+    CKataInputDlg stored(app, card);
+    stored.OnOK();
+    ASSERT_EQ(stored.result(), QDialog::Accepted);
+    EXPECT_EQ(stored.Card().checkPort, "PORT OF LONG BEACH");
+
+    card.checkPort = "";
+    CKataInputDlg typed(app, card);
+    Show(typed);
+    Edit(typed, 1194)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Edit(typed, 1194), "PORT OF LONG BEACH");
+    EXPECT_EQ(Edit(typed, 1194)->text(), "PORT OF LONG");
+}
+
+}  // namespace
