@@ -7,8 +7,12 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
 
 // The value of a signed decimal text, read digit by digit so that a locale
 // with a decimal comma cannot change it. Texts are checked for shape first;
@@ -232,13 +236,17 @@ std::string PadCheckDate(std::string_view text) {
     const auto second = s.find('/', 5);
     const auto month = s.substr(5, second - 5);
     const auto day = s.substr(second + 1);
-    const auto oneFigure = [](const std::string& part) { return part.size() == 1 && part[0] >= '1' && part[0] <= '9'; };
-    std::string out = s.substr(0, 5) + (oneFigure(month) ? "0" + month : month) + "/" +
-                      (oneFigure(day) ? "0" + day : day);
+    const auto oneFigure = [](const std::string& part) {
+        return part.size() == 1 && part[0] >= '1' && part[0] <= '9';
+    };
+    std::string out =
+        s.substr(0, 5) + (oneFigure(month) ? "0" + month : month) + "/" + (oneFigure(day) ? "0" + day : day);
     return out;
 }
 
-long IntegerPart(std::string_view text) { return integerValue(text); }
+long IntegerPart(std::string_view text) {
+    return integerValue(text);
+}
 
 void ShowCheckDateError(CDeruridaApp& app) {
     if (app.messageBoxGuard) return;

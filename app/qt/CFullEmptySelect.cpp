@@ -26,9 +26,13 @@ CFullEmptySelect::CFullEmptySelect(CDeruridaApp& app, int preset, QWidget* paren
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
-int CFullEmptySelect::LoadState() const { return m_loadState; }
+int CFullEmptySelect::LoadState() const {
+    return m_loadState;
+}
 
-QWidget* CFullEmptySelect::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CFullEmptySelect::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
 
 void CFullEmptySelect::buildLayout() {
     auto* outer = new QVBoxLayout(this);

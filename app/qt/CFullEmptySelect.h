@@ -7,7 +7,7 @@ class CDeruridaApp;
 class QRadioButton;
 
 class CFullEmptySelect : public QDialog {
-public:
+  public:
     // preset 0 full load, 1 in ballast, -1 nothing chosen.
     CFullEmptySelect(CDeruridaApp& app, int preset, QWidget* parent = nullptr);
     // 0 full load, 1 in ballast.
@@ -18,7 +18,7 @@ public:
     // OK (1883): refuses with 33411 while neither state is chosen.
     void OnOK();
 
-private:
+  private:
     void buildLayout();
 
     CDeruridaApp& m_app;

@@ -81,11 +81,17 @@ CKataInputDlg::CKataInputDlg(CDeruridaApp& app, const BarometerCard& card, QWidg
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
-const BarometerCard& CKataInputDlg::Card() const { return m_card; }
+const BarometerCard& CKataInputDlg::Card() const {
+    return m_card;
+}
 
-QWidget* CKataInputDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CKataInputDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
 
-QLineEdit* CKataInputDlg::edit(int id) const { return findChild<QLineEdit*>(QString::number(id)); }
+QLineEdit* CKataInputDlg::edit(int id) const {
+    return findChild<QLineEdit*>(QString::number(id));
+}
 
 void CKataInputDlg::buildLayout() {
     auto* outer = new QVBoxLayout(this);
@@ -182,7 +188,9 @@ void CKataInputDlg::SetTexts() {
     setButton(kInBallastRadio, "In ballast", "空船時");
     setButton(kSelectType, "Select a type of barometer correction card", "気圧計補正カードの型式の選択");
     // An edit box is named by its caption, and a height or correction also by its loading state.
-    auto name = [this](int id, const char* label) { edit(id)->setAccessibleName(findChild<QLabel*>(label)->text()); };
+    auto name = [this](int id, const char* label) {
+        edit(id)->setAccessibleName(findChild<QLabel*>(label)->text());
+    };
     name(kCheckDate, "label-1193");
     name(kCheckPort, "label-1194");
     name(kTotalCorrection, "label-1192");
@@ -205,8 +213,8 @@ void CKataInputDlg::layoutByType() {
     const bool single = m_card.cardType == 1;
     for (const char* name : {"label-1192", "unit-1192"}) findChild<QWidget*>(name)->setVisible(single);
     control(kTotalCorrection)->setVisible(single);
-    for (const char* name : {"label-1846", "unit-1846", "label-height", "label-correction", "unit-1844", "unit-1845",
-                             "unit-1842", "unit-1843"})
+    for (const char* name : {"label-1846", "unit-1846", "label-height", "label-correction", "unit-1844",
+                             "unit-1845", "unit-1842", "unit-1843"})
         findChild<QWidget*>(name)->setVisible(twoStates);
     for (int id : {kInstrumentCorrection, kFullLoadRadio, kInBallastRadio, kHeightFullLoad, kHeightInBallast,
                    kCorrectionFullLoad, kCorrectionInBallast})
@@ -260,7 +268,8 @@ bool CKataInputDlg::eventFilter(QObject* watched, QEvent* event) {
         // The box leaves the field first (it drops its selection), then the
         // check runs and may take the focus back with the text selected.
         auto* focus = static_cast<QFocusEvent*>(event);
-        const bool check = LeavesField(focus) && !FocusTakenByPress(focus, {m_helpButton, m_cancelButton, m_typeButton});
+        const bool check =
+            LeavesField(focus) && !FocusTakenByPress(focus, {m_helpButton, m_cancelButton, m_typeButton});
         QWidget* pressed = ButtonTakingFocus(focus);
         watched->event(event);
         if (check && !CheckOnLeave(e->objectName().toInt())) m_spentPress.Arm(pressed);
@@ -269,7 +278,9 @@ bool CKataInputDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool CKataInputDlg::leavingChecksSkipped() const { return m_inRefusal; }
+bool CKataInputDlg::leavingChecksSkipped() const {
+    return m_inRefusal;
+}
 
 // The focus goes back to the refused field. Taking it back moves it out of
 // the field it had reached, whose own check must not run on the way.
@@ -297,60 +308,60 @@ bool CKataInputDlg::CheckOnLeave(int id) {
         if (e->text() != QString::fromStdString(t)) e->setText(QString::fromStdString(t));
     };
     switch (id) {
-    case kCheckDate:
-        // 2005/1/5 becomes 2005/01/05; whether the date is possible is asked at OK.
-        show(PadCheckDate(text));
-        return true;
-    case kHeightFullLoad:
-    case kHeightInBallast: {
-        const bool full = id == kHeightFullLoad;
-        if (full ? m_heightInBallastError : m_heightFullLoadError) return true;
-        bool& flag = full ? m_heightFullLoadError : m_heightInBallastError;
-        int message = 0;
-        if (!IsSignedInteger(text) || text.find('.') != std::string::npos)
-            message = 33419;
-        else if (!HeightInRange(text))
-            message = 33412;
-        if (message) {
-            flag = true;
-            return refuseField(id, message, true);
+        case kCheckDate:
+            // 2005/1/5 becomes 2005/01/05; whether the date is possible is asked at OK.
+            show(PadCheckDate(text));
+            return true;
+        case kHeightFullLoad:
+        case kHeightInBallast: {
+            const bool full = id == kHeightFullLoad;
+            if (full ? m_heightInBallastError : m_heightFullLoadError) return true;
+            bool& flag = full ? m_heightFullLoadError : m_heightInBallastError;
+            int message = 0;
+            if (!IsSignedInteger(text) || text.find('.') != std::string::npos)
+                message = 33419;
+            else if (!HeightInRange(text))
+                message = 33412;
+            if (message) {
+                flag = true;
+                return refuseField(id, message, true);
+            }
+            show(text[0] == '+' ? text.substr(1) : text);
+            flag = false;
+            return true;
         }
-        show(text[0] == '+' ? text.substr(1) : text);
-        flag = false;
-        return true;
-    }
-    case kCorrectionFullLoad:
-    case kCorrectionInBallast: {
-        const bool full = id == kCorrectionFullLoad;
-        if (full ? m_correctionInBallastError : m_correctionFullLoadError) return true;
-        bool& flag = full ? m_correctionFullLoadError : m_correctionInBallastError;
-        int message = 0;
-        if (!IsSignedDecimal(text))
-            message = 33420;
-        else if (BadCorrectionShape(text) || !CorrectionInRange(text, 80))
-            message = full ? 33422 : 33423;
-        if (message) {
-            flag = true;
-            return refuseField(id, message, true);
+        case kCorrectionFullLoad:
+        case kCorrectionInBallast: {
+            const bool full = id == kCorrectionFullLoad;
+            if (full ? m_correctionInBallastError : m_correctionFullLoadError) return true;
+            bool& flag = full ? m_correctionFullLoadError : m_correctionInBallastError;
+            int message = 0;
+            if (!IsSignedDecimal(text))
+                message = 33420;
+            else if (BadCorrectionShape(text) || !CorrectionInRange(text, 80))
+                message = full ? 33422 : 33423;
+            if (message) {
+                flag = true;
+                return refuseField(id, message, true);
+            }
+            show(NormaliseCorrectionCard(text));
+            flag = false;
+            return true;
         }
-        show(NormaliseCorrectionCard(text));
-        flag = false;
-        return true;
-    }
-    case kTotalCorrection:
-    case kInstrumentCorrection: {
-        const bool total = id == kTotalCorrection;
-        int message = 0;
-        if (!IsSignedDecimal(text))
-            message = total ? 33420 : 33421;
-        else if (BadCorrectionShape(text) || !CorrectionInRange(text, total ? 80 : 50))
-            message = total ? 33237 : 33346;
-        if (message) return refuseField(id, message, true);
-        show(NormaliseCorrectionCard(text));
-        return true;
-    }
-    default:
-        return true;
+        case kTotalCorrection:
+        case kInstrumentCorrection: {
+            const bool total = id == kTotalCorrection;
+            int message = 0;
+            if (!IsSignedDecimal(text))
+                message = total ? 33420 : 33421;
+            else if (BadCorrectionShape(text) || !CorrectionInRange(text, total ? 80 : 50))
+                message = total ? 33237 : 33346;
+            if (message) return refuseField(id, message, true);
+            show(NormaliseCorrectionCard(text));
+            return true;
+        }
+        default:
+            return true;
     }
 }
 
@@ -364,12 +375,12 @@ bool CKataInputDlg::okCorrection(int id, int emptyId, int notNumericId, int rang
     if (!IsSignedDecimal(text)) return refuseField(id, notNumericId, true);
     if (BadCorrectionShape(text)) return refuseField(id, rangeId, true);
     switch (TrimCorrection(text)) {
-    case TrimResult::OutOfRange:
-        return refuseField(id, rangeId, true);
-    case TrimResult::TooManyDecimals:
-        return refuseField(id, 35176, true);
-    case TrimResult::Ok:
-        break;
+        case TrimResult::OutOfRange:
+            return refuseField(id, rangeId, true);
+        case TrimResult::TooManyDecimals:
+            return refuseField(id, 35176, true);
+        case TrimResult::Ok:
+            break;
     }
     if (!CorrectionInRange(text, high)) return refuseField(id, rangeId, true);
     text = NormaliseCorrectionCard(text);

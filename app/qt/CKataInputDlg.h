@@ -3,9 +3,8 @@
 // the corrections and heights of the card the port meteorological officer left.
 #include <QDialog>
 
-#include "app/qt/PressedButton.h"
-
 #include "app/BarometerCard.h"
+#include "app/qt/PressedButton.h"
 
 class CDeruridaApp;
 class QLabel;
@@ -15,7 +14,7 @@ class QRadioButton;
 class QGroupBox;
 
 class CKataInputDlg : public QDialog {
-public:
+  public:
     CKataInputDlg(CDeruridaApp& app, const BarometerCard& card, QWidget* parent = nullptr);
     // The values after OK.
     const BarometerCard& Card() const;
@@ -30,10 +29,10 @@ public:
     // Button 1112: another type of card.
     void OnSelectType();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildLayout();
     void layoutByType();
     void writeForm();

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/CDeruridaApp.h"
-#include "app/qt/CardPictures.h"
 #include "app/qt/Captions.h"
+#include "app/qt/CardPictures.h"
 #include "app/qt/LanguageEvents.h"
 
 namespace {
@@ -36,9 +36,13 @@ CKataSelectDlg::CKataSelectDlg(CDeruridaApp& app, int cardType, QWidget* parent)
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
-int CKataSelectDlg::CardType() const { return m_cardType; }
+int CKataSelectDlg::CardType() const {
+    return m_cardType;
+}
 
-QWidget* CKataSelectDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CKataSelectDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
 
 void CKataSelectDlg::buildLayout() {
     auto* outer = new QVBoxLayout(this);
@@ -104,7 +108,8 @@ void CKataSelectDlg::SetTexts() {
     help->setAccessibleName(help->text());
     const QString two = japanese ? QStringLiteral("満載時・空船時の値があるカード")
                                  : QStringLiteral("Card with full load and in ballast values");
-    const QString single = japanese ? QStringLiteral("一つの値のカード") : QStringLiteral("Card with a single value");
+    const QString single =
+        japanese ? QStringLiteral("一つの値のカード") : QStringLiteral("Card with a single value");
     m_twoStatesRadio->setAccessibleName(two);
     m_singleValueRadio->setAccessibleName(single);
     m_twoStatesPicture->setAccessibleName(two);

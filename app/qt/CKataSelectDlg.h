@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 
 class CKataSelectDlg : public QDialog {
-public:
+  public:
     // cardType presets the choice: 0 the card with full-load and in-ballast
     // values, 1 the card with one total correction, -1 nothing chosen.
     CKataSelectDlg(CDeruridaApp& app, int cardType, QWidget* parent = nullptr);
@@ -22,15 +22,15 @@ public:
     // OK (1869): refuses with 33410 while no card is chosen.
     void OnOK();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildLayout();
 
     CDeruridaApp& m_app;
     int m_cardType;
-    QRadioButton* m_twoStatesRadio = nullptr;  // 1840, left picture
+    QRadioButton* m_twoStatesRadio = nullptr;    // 1840, left picture
     QRadioButton* m_singleValueRadio = nullptr;  // 1841, right picture
     QLabel* m_twoStatesPicture = nullptr;
     QLabel* m_singleValuePicture = nullptr;

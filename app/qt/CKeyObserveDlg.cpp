@@ -24,10 +24,13 @@ constexpr int kCancel = 11938;
 constexpr int kHelp = 11939;
 constexpr int kEnglishOffset = 40;
 
-int ElementCaption(std::size_t item) { return kFirstElement + 3 * int(item); }
+int ElementCaption(std::size_t item) {
+    return kFirstElement + 3 * int(item);
+}
 }  // namespace
 
-CKeyObserveDlg::CKeyObserveDlg(CDeruridaApp& app, const std::string& path, bool startUpFileExisted, QWidget* parent)
+CKeyObserveDlg::CKeyObserveDlg(CDeruridaApp& app, const std::string& path, bool startUpFileExisted,
+                               QWidget* parent)
     : QDialog(parent), m_app(app), m_path(path), m_startUpFileExisted(startUpFileExisted) {
     setObjectName("143");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -37,9 +40,13 @@ CKeyObserveDlg::CKeyObserveDlg(CDeruridaApp& app, const std::string& path, bool 
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
-QWidget* CKeyObserveDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CKeyObserveDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
 
-bool CKeyObserveDlg::AcceptedUnseen() const { return m_acceptedUnseen; }
+bool CKeyObserveDlg::AcceptedUnseen() const {
+    return m_acceptedUnseen;
+}
 
 ObservationItems CKeyObserveDlg::Items() const {
     ObservationItems items;

@@ -11,9 +11,10 @@ class CDeruridaApp;
 class QRadioButton;
 
 class CKeyObserveDlg : public QDialog {
-public:
+  public:
     // startUpFileExisted: start-up mode with MOKSDATA.DAT present at start.
-    CKeyObserveDlg(CDeruridaApp& app, const std::string& path, bool startUpFileExisted, QWidget* parent = nullptr);
+    CKeyObserveDlg(CDeruridaApp& app, const std::string& path, bool startUpFileExisted,
+                   QWidget* parent = nullptr);
     // Opening steps (read the file; in start-up mode with an existing file
     // accept at once without showing), then exec() unless accepted:
     // QDialog::Accepted or Rejected.
@@ -29,7 +30,7 @@ public:
     // OK (11937): writes MOKSDATA.DAT, then closes with OK.
     void OnOK();
 
-private:
+  private:
     void buildLayout();
     void showItems(const ObservationItems& items);
 

@@ -31,8 +31,8 @@ enum Id {
 };
 }  // namespace
 
-CVosClimDlg::CVosClimDlg(CDeruridaApp& app, const std::string& deckCargoHeight, const std::string& loadLineDeparture,
-                         QWidget* parent)
+CVosClimDlg::CVosClimDlg(CDeruridaApp& app, const std::string& deckCargoHeight,
+                         const std::string& loadLineDeparture, QWidget* parent)
     : QDialog(parent), m_app(app) {
     setObjectName("130");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -43,10 +43,16 @@ CVosClimDlg::CVosClimDlg(CDeruridaApp& app, const std::string& deckCargoHeight, 
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
-std::string CVosClimDlg::DeckCargoHeight() const { return m_deckCargoEdit->text().toStdString(); }
-std::string CVosClimDlg::LoadLineDeparture() const { return m_loadLineEdit->text().toStdString(); }
+std::string CVosClimDlg::DeckCargoHeight() const {
+    return m_deckCargoEdit->text().toStdString();
+}
+std::string CVosClimDlg::LoadLineDeparture() const {
+    return m_loadLineEdit->text().toStdString();
+}
 
-QWidget* CVosClimDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CVosClimDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
 
 void CVosClimDlg::buildLayout() {
     auto* outer = new QVBoxLayout(this);
@@ -64,7 +70,8 @@ void CVosClimDlg::buildLayout() {
     m_deckCargoEdit->setObjectName(QString::number(kDeckCargo));
     m_deckCargoEdit->setMaxLength(2);
     // A digits-only box: the officer cannot type anything but figures.
-    m_deckCargoEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_deckCargoEdit));
+    m_deckCargoEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_deckCargoEdit));
     m_loadLineEdit = new QLineEdit(this);
     m_loadLineEdit->setObjectName(QString::number(kLoadLine));
     m_loadLineEdit->setMaxLength(3);
@@ -105,8 +112,10 @@ void CVosClimDlg::SetTexts() {
     SetCaptionText(this, m_app.settings.Language == 1 ? 33104 : 33105, m_app);
     ApplyCaptionBlock(this, kDeckCargoLabel, kHelp, 6, m_app);
     const QString frame = findChild<QGroupBox*>(QString::number(kFrame))->title();
-    m_deckCargoEdit->setAccessibleName(frame + " " + findChild<QLabel*>(QString::number(kDeckCargoLabel))->text());
-    m_loadLineEdit->setAccessibleName(frame + " " + findChild<QLabel*>(QString::number(kLoadLineLabel))->text());
+    m_deckCargoEdit->setAccessibleName(frame + " " +
+                                       findChild<QLabel*>(QString::number(kDeckCargoLabel))->text());
+    m_loadLineEdit->setAccessibleName(frame + " " +
+                                      findChild<QLabel*>(QString::number(kLoadLineLabel))->text());
     for (const char* unit : {"unit-1159", "unit-1160"}) findChild<QLabel*>(unit)->setAccessibleName("m");
 }
 
@@ -132,7 +141,9 @@ bool CVosClimDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool CVosClimDlg::leavingChecksSkipped() const { return m_inRefusal; }
+bool CVosClimDlg::leavingChecksSkipped() const {
+    return m_inRefusal;
+}
 
 bool CVosClimDlg::refuse(QLineEdit* edit) {
     m_errorField = edit == m_deckCargoEdit ? kDeckCargo : kLoadLine;
@@ -147,7 +158,8 @@ bool CVosClimDlg::refuse(QLineEdit* edit) {
 bool CVosClimDlg::CheckDeckCargoHeight() {
     std::string out;
     if (!NormaliseDeckCargoHeight(m_deckCargoEdit->text().toStdString(), out)) return refuse(m_deckCargoEdit);
-    if (m_deckCargoEdit->text() != QString::fromStdString(out)) m_deckCargoEdit->setText(QString::fromStdString(out));
+    if (m_deckCargoEdit->text() != QString::fromStdString(out))
+        m_deckCargoEdit->setText(QString::fromStdString(out));
     if (m_errorField == kDeckCargo) m_errorField = 0;
     return true;
 }
@@ -155,7 +167,8 @@ bool CVosClimDlg::CheckDeckCargoHeight() {
 bool CVosClimDlg::CheckLoadLineDeparture() {
     std::string out;
     if (!NormaliseLoadLineDeparture(m_loadLineEdit->text().toStdString(), out)) return refuse(m_loadLineEdit);
-    if (m_loadLineEdit->text() != QString::fromStdString(out)) m_loadLineEdit->setText(QString::fromStdString(out));
+    if (m_loadLineEdit->text() != QString::fromStdString(out))
+        m_loadLineEdit->setText(QString::fromStdString(out));
     if (m_errorField == kLoadLine) m_errorField = 0;
     return true;
 }

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 
 class CVosClimDlg : public QDialog {
-public:
+  public:
     CVosClimDlg(CDeruridaApp& app, const std::string& deckCargoHeight, const std::string& loadLineDeparture,
                 QWidget* parent = nullptr);
     // The two texts as the checks left them ("07", "+05"), after OK.
@@ -26,20 +26,20 @@ public:
     // OK (11203): both checks in turn, then close.
     void OnOK();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildLayout();
     bool leavingChecksSkipped() const;
     bool refuse(QLineEdit* edit);
 
     CDeruridaApp& m_app;
-    QLineEdit* m_deckCargoEdit = nullptr;       // 1159
-    QLineEdit* m_loadLineEdit = nullptr;        // 1160
-    QPushButton* m_cancelButton = nullptr;      // 11204
-    QPushButton* m_helpButton = nullptr;        // 11205
-    int m_errorField = 0;  // the field whose refusal is being handled, 0 for none
+    QLineEdit* m_deckCargoEdit = nullptr;   // 1159
+    QLineEdit* m_loadLineEdit = nullptr;    // 1160
+    QPushButton* m_cancelButton = nullptr;  // 11204
+    QPushButton* m_helpButton = nullptr;    // 11205
+    int m_errorField = 0;                   // the field whose refusal is being handled, 0 for none
     bool m_inRefusal = false;
     SpentPress m_spentPress;
 };

@@ -44,8 +44,8 @@ QPixmap TwoLoadingStatesCardPicture() {
     DrawBoard(p, QStringLiteral("BAROMETER CORRECTION CARD"));
     // Columns: true value, barometer reading, correction for instrumental
     // error, height above draft, correction to sea level, total correction.
-    const QStringList heads = {"True\nvalue", "Baro.\nreading", "Instr.\nerror", "Height\nabove\ndraft",
-                               "To sea\nlevel", "Total\ncorr."};
+    const QStringList heads = {"True\nvalue",          "Baro.\nreading", "Instr.\nerror",
+                               "Height\nabove\ndraft", "To sea\nlevel",  "Total\ncorr."};
     const QStringList full = {"1013.2", "1012.6", "+0.6", "18 m", "+2.2", "+2.8"};
     const QStringList ballast = {"1013.2", "1012.6", "+0.6", "24 m", "+2.9", "+3.5"};
     const double left = 12, top = 36, rowHead = 44, rowHeight = 30;
@@ -64,8 +64,10 @@ QPixmap TwoLoadingStatesCardPicture() {
     p.setPen(QColor(30, 30, 30));
     p.setFont(SmallFont(9, true));
     for (int c = 0; c < heads.size(); ++c)
-        p.drawText(QRectF(left + labelWidth + c * columnWidth, top, columnWidth, rowHead), Qt::AlignCenter, heads[c]);
-    p.drawText(QRectF(left, top + rowHead, labelWidth, rowHeight), Qt::AlignCenter, QStringLiteral("Full load"));
+        p.drawText(QRectF(left + labelWidth + c * columnWidth, top, columnWidth, rowHead), Qt::AlignCenter,
+                   heads[c]);
+    p.drawText(QRectF(left, top + rowHead, labelWidth, rowHeight), Qt::AlignCenter,
+               QStringLiteral("Full load"));
     p.drawText(QRectF(left, top + rowHead + rowHeight, labelWidth, rowHeight), Qt::AlignCenter,
                QStringLiteral("In ballast"));
     p.setFont(SmallFont(9));
@@ -92,11 +94,8 @@ QPixmap SingleValueCardPicture() {
         const char* label;
         const char* value;
     } lines[] = {
-        {"Barometer No.", "A-12345"},
-        {"Height", "21 m"},
-        {"Total correction to\nmean sea level", "+2.6 hPa"},
-        {"Date", "2013/06/14"},
-        {"Port", "KOBE"},
+        {"Barometer No.", "A-12345"}, {"Height", "21 m"}, {"Total correction to\nmean sea level", "+2.6 hPa"},
+        {"Date", "2013/06/14"},       {"Port", "KOBE"},
     };
     const double left = 16, labelWidth = 150, top = 38, rowHeight = 30;
     const double valueLeft = left + labelWidth;
@@ -110,7 +109,8 @@ QPixmap SingleValueCardPicture() {
         p.drawLine(QPointF(valueLeft, y + rowHeight - 6), QPointF(valueLeft + valueWidth, y + rowHeight - 6));
         p.setPen(QColor(20, 40, 110));
         p.setFont(SmallFont(11));
-        p.drawText(QRectF(valueLeft + 4, y, valueWidth - 4, rowHeight - 4), Qt::AlignBottom | Qt::AlignLeft, line.value);
+        p.drawText(QRectF(valueLeft + 4, y, valueWidth - 4, rowHeight - 4), Qt::AlignBottom | Qt::AlignLeft,
+                   line.value);
         y += rowHeight;
     }
     return picture;

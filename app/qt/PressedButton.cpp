@@ -10,7 +10,8 @@ bool FocusTakenByPress(const QFocusEvent* event, std::initializer_list<const QWi
     // Qt records the widget taking the focus before it tells the one losing
     // it, so during the focus-out the pressed button already holds it.
     const QWidget* taking = QApplication::focusWidget();
-    const QWidget* under = (QApplication::mouseButtons() & Qt::LeftButton) ? QApplication::widgetAt(QCursor::pos()) : nullptr;
+    const QWidget* under =
+        (QApplication::mouseButtons() & Qt::LeftButton) ? QApplication::widgetAt(QCursor::pos()) : nullptr;
     for (const QWidget* button : buttons) {
         if (!button) continue;
         if (taking == button || under == button) return true;

@@ -22,11 +22,11 @@ inline bool LeavesField(const QFocusEvent* event) {
 // button must not be pressed as well (OK would only repeat the same refusal).
 // Arm names the button; its next mouse press is dropped.
 class SpentPress : public QObject {
-public:
+  public:
     void Arm(QWidget* button);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* m_button = nullptr;
 };
 

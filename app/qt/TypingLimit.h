@@ -8,11 +8,11 @@
 class QLineEdit;
 
 class TypingLimit : public QValidator {
-public:
+  public:
     TypingLimit(int maxLength, QLineEdit* edit);
     State validate(QString& input, int& pos) const override;
 
-private:
+  private:
     int m_maxLength;
     QLineEdit* m_edit;
 };

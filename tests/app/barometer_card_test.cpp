@@ -15,21 +15,13 @@ TEST(BarometerCardRules, ShapesOfNumbers) {
         const char* text;
         bool signedDecimal, signedInteger, badShape;
     } rows[] = {
-        {"", true, false, false},
-        {"12", true, true, false},
-        {"+12", true, true, false},
-        {"-3", true, true, false},
-        {"+", true, false, true},   // a lone sign: no figure at all
-        {"-", true, false, true},
-        {"1.5", true, false, false},
-        {"+1.5", true, false, false},
+        {"", true, false, false},    {"12", true, true, false},    {"+12", true, true, false},
+        {"-3", true, true, false},   {"+", true, false, true},  // a lone sign: no figure at all
+        {"-", true, false, true},    {"1.5", true, false, false},  {"+1.5", true, false, false},
         {".5", false, false, true},  // a point first is no decimal
         {"+.5", true, false, true},  // nothing but the sign before the point
-        {"1.", true, false, false},
-        {"1..2", true, false, true},
-        {"1+2", false, false, false},
-        {"1a", false, false, false},
-        {"++1", false, false, false},
+        {"1.", true, false, false},  {"1..2", true, false, true},  {"1+2", false, false, false},
+        {"1a", false, false, false}, {"++1", false, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -48,8 +40,8 @@ TEST(BarometerCardRules, HeightRange) {
     struct Row {
         const char* text;
         bool inRange;
-    } rows[] = {{"0", true}, {"200", true}, {"+150", true}, {"201", false},
-                {"-1", false}, {"99999999999999999999", false}};
+    } rows[] = {{"0", true},    {"200", true}, {"+150", true},
+                {"201", false}, {"-1", false}, {"99999999999999999999", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(HeightInRange(row.text), row.inRange);
@@ -61,13 +53,11 @@ TEST(BarometerCardRules, CorrectionRangesR80AndR50) {
         const char* text;
         bool r80, r50;
     } rows[] = {
-        {"80", true, false},      {"80.0", true, false},    {"80.1", false, false},
-        {"50", true, true},       {"50.1", true, false},    {"-50", true, true},
-        {"-50.1", false, false},  {"+12.3", true, true},    {"1.5", true, true},
-        {"12.34", false, false},  // unsigned and longer than four characters
-        {"+012.3", true, true},   // a sign lets it be longer
-        {"+123.4", false, false}, {"1.2.3", false, false},  {"+.5", false, false},
-        {"", false, false},
+        {"80", true, false},      {"80.0", true, false},   {"80.1", false, false},  {"50", true, true},
+        {"50.1", true, false},    {"-50", true, true},     {"-50.1", false, false}, {"+12.3", true, true},
+        {"1.5", true, true},      {"12.34", false, false},  // unsigned and longer than four characters
+        {"+012.3", true, true},                             // a sign lets it be longer
+        {"+123.4", false, false}, {"1.2.3", false, false}, {"+.5", false, false},   {"", false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -82,9 +72,9 @@ TEST(BarometerCardRules, TheTwoScreensNormaliseDifferently) {
         const char* fixedData;
         const char* card;
     } rows[] = {
-        {"1", "+01.0", "+01.0"},     {"1.5", "+01.5", "+1.5"},   {"-0.5", "-00.5", "-0.5"},
-        {"3.", "+03.0", "+03.0"},    {"+12.3", "+12.3", "+12.3"}, {"-50", "-50.0", "-50.0"},
-        {"12", "+12.0", "+12.0"},    {"-5.", "-05.0", "-05.0"},
+        {"1", "+01.0", "+01.0"},  {"1.5", "+01.5", "+1.5"},    {"-0.5", "-00.5", "-0.5"},
+        {"3.", "+03.0", "+03.0"}, {"+12.3", "+12.3", "+12.3"}, {"-50", "-50.0", "-50.0"},
+        {"12", "+12.0", "+12.0"}, {"-5.", "-05.0", "-05.0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -170,9 +160,9 @@ TEST(BarometerCardRules, PadCheckDateGivesOneFigureMonthAndDayTheirZero) {
         const char* text;
         const char* padded;
     } rows[] = {
-        {"2005/1/5", "2005/01/05"},  {"2005/1/15", "2005/01/15"}, {"2005/12/5", "2005/12/05"},
-        {"2005/01/05", "2005/01/05"}, {"2005/0/5", "2005/0/05"},   // month 0 is no month
-        {"05/1/5", "05/1/5"},         // "/" not at the fifth place
+        {"2005/1/5", "2005/01/05"},   {"2005/1/15", "2005/01/15"}, {"2005/12/5", "2005/12/05"},
+        {"2005/01/05", "2005/01/05"}, {"2005/0/5", "2005/0/05"},  // month 0 is no month
+        {"05/1/5", "05/1/5"},                                     // "/" not at the fifth place
         {"2005/1", "2005/1"},         {"2005/1/5/", "2005/1/5/"},
     };
     for (const Row& row : rows) {

@@ -29,9 +29,9 @@ TEST(VosClimRules, LoadLineDeparture) {
         bool ok;
         const char* out;
     } rows[] = {
-        {"5", true, "+05"},   {"-3", true, "-03"},  {"123", true, "+12"}, {"+12", true, "+12"},
-        {"-12", true, "-12"}, {"", true, ""},       {"+", false, ""},     {"-", false, ""},
-        {"1-", false, ""},    {"a1", false, ""},    {"+-1", false, ""},
+        {"5", true, "+05"},   {"-3", true, "-03"}, {"123", true, "+12"}, {"+12", true, "+12"},
+        {"-12", true, "-12"}, {"", true, ""},      {"+", false, ""},     {"-", false, ""},
+        {"1-", false, ""},    {"a1", false, ""},   {"+-1", false, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

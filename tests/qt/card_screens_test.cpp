@@ -41,7 +41,7 @@ struct RecordingHelp : IHelpViewer {
 };
 
 class CardScreens : public ::testing::Test {
-protected:
+  protected:
     CardScreens() {
         app.settings.Language = 0;
         app.SetBoxPresenter(&boxes);
@@ -74,7 +74,9 @@ protected:
     }
 
     static QLineEdit* Edit(const QDialog& d, int id) { return d.findChild<QLineEdit*>(QString::number(id)); }
-    static QPushButton* Button(const QDialog& d, int id) { return d.findChild<QPushButton*>(QString::number(id)); }
+    static QPushButton* Button(const QDialog& d, int id) {
+        return d.findChild<QPushButton*>(QString::number(id));
+    }
     static void Show(QDialog& d) {
         d.show();
         d.activateWindow();
@@ -167,16 +169,21 @@ TEST_F(CardScreens, OkChecksTheCardInOrder) {
         {"port empty", [](BarometerCard& c) { c.checkPort = ""; }, 33234, 1194},
         {"no card type", [](BarometerCard& c) { c.cardType = -1; }, 33410, 0},
         {"instrument correction empty", [](BarometerCard& c) { c.instrumentCorrection = ""; }, 33415, 1846},
-        {"instrument correction two decimals", [](BarometerCard& c) { c.instrumentCorrection = "1.25"; }, 35176, 1846},
+        {"instrument correction two decimals", [](BarometerCard& c) { c.instrumentCorrection = "1.25"; },
+         35176, 1846},
         {"full-load height empty", [](BarometerCard& c) { c.heightFullLoad = ""; }, 33413, 1844},
         {"in-ballast height empty", [](BarometerCard& c) { c.heightInBallast = ""; }, 33414, 1845},
         {"full-load correction empty", [](BarometerCard& c) { c.correctionFullLoad = ""; }, 33416, 1842},
         {"in-ballast correction empty", [](BarometerCard& c) { c.correctionInBallast = ""; }, 33417, 1843},
-        {"in-ballast correction two decimals", [](BarometerCard& c) { c.correctionInBallast = "+2.95"; }, 35176, 1843},
+        {"in-ballast correction two decimals", [](BarometerCard& c) { c.correctionInBallast = "+2.95"; },
+         35176, 1843},
         // Trimmed to the last two figures these once passed as +23.4 and -00.5.
-        {"full-load correction +123.4", [](BarometerCard& c) { c.correctionFullLoad = "+123.4"; }, 33422, 1842},
-        {"in-ballast correction -100.5", [](BarometerCard& c) { c.correctionInBallast = "-100.5"; }, 33423, 1843},
-        {"instrument correction +123.4", [](BarometerCard& c) { c.instrumentCorrection = "+123.4"; }, 33346, 1846},
+        {"full-load correction +123.4", [](BarometerCard& c) { c.correctionFullLoad = "+123.4"; }, 33422,
+         1842},
+        {"in-ballast correction -100.5", [](BarometerCard& c) { c.correctionInBallast = "-100.5"; }, 33423,
+         1843},
+        {"instrument correction +123.4", [](BarometerCard& c) { c.instrumentCorrection = "+123.4"; }, 33346,
+         1846},
         {"heights 10 and 8",
          [](BarometerCard& c) {
              c.heightFullLoad = "10";
@@ -380,7 +387,8 @@ TEST_F(CardScreens, TextsFollowTheLanguage) {
         EXPECT_EQ(static_cast<QPushButton*>(card.control(1883))->text(), jp ? "ヘルプ" : "Help");
         EXPECT_EQ(static_cast<QRadioButton*>(card.control(1849))->text(), jp ? "満載時" : "At full load");
         EXPECT_EQ(select.windowTitle().toStdString(), app.LoadText(jp ? 38003 : 38004));
-        EXPECT_EQ(static_cast<QLabel*>(select.control(1871))->text().toStdString(), app.LoadText(jp ? 1871 : 1874));
+        EXPECT_EQ(static_cast<QLabel*>(select.control(1871))->text().toStdString(),
+                  app.LoadText(jp ? 1871 : 1874));
         EXPECT_EQ(question.windowTitle().toStdString(), app.LoadText(jp ? 38007 : 38008));
         EXPECT_EQ(vosclim.windowTitle().toStdString(), app.LoadText(jp ? 33104 : 33105));
         EXPECT_EQ(static_cast<QGroupBox*>(vosclim.control(11201))->title().toStdString(),
@@ -397,9 +405,9 @@ TEST_F(CardScreens, VosClimValues) {
         const char* shown;
         bool refused;
     } rows[] = {
-        {"deck cargo 7", 1159, "7", "07", false},     {"deck cargo empty", 1159, "", "", false},
-        {"deck cargo letter", 1159, "7a", "7a", true}, {"departure 5", 1160, "5", "+05", false},
-        {"departure -3", 1160, "-3", "-03", false},   {"departure 123", 1160, "123", "+12", false},
+        {"deck cargo 7", 1159, "7", "07", false},       {"deck cargo empty", 1159, "", "", false},
+        {"deck cargo letter", 1159, "7a", "7a", true},  {"departure 5", 1160, "5", "+05", false},
+        {"departure -3", 1160, "-3", "-03", false},     {"departure 123", 1160, "123", "+12", false},
         {"departure sign alone", 1160, "+", "+", true},
     };
     for (const Row& row : rows) {

@@ -26,7 +26,7 @@ struct NoScreens : FileStartupSteps {
 };
 
 class ObservationItemsScreen : public ::testing::Test {
-protected:
+  protected:
     ObservationItemsScreen() {
         app.settings.Language = 0;
         app.SetBoxPresenter(&boxes);
@@ -67,7 +67,9 @@ TEST_F(ObservationItemsScreen, StartUpWithAFileAcceptsUnseenWithoutWriting) {
         WriteBytes(path, row.bytes);
         CKeyObserveDlg screen(app, path, true);
         bool shown = false;
-        EXPECT_EQ(Run(screen, [](CKeyObserveDlg& s) { s.reject(); }, &shown), QDialog::Accepted);
+        EXPECT_EQ(Run(
+                      screen, [](CKeyObserveDlg& s) { s.reject(); }, &shown),
+                  QDialog::Accepted);
         EXPECT_FALSE(shown);
         EXPECT_TRUE(screen.AcceptedUnseen());
         EXPECT_EQ(screen.Items().switches, row.switches);
@@ -78,7 +80,9 @@ TEST_F(ObservationItemsScreen, StartUpWithAFileAcceptsUnseenWithoutWriting) {
 TEST_F(ObservationItemsScreen, FirstStartCancelLeavesDefaultsAndNoFile) {
     CKeyObserveDlg screen(app, path, false);
     bool shown = false;
-    EXPECT_EQ(Run(screen, [](CKeyObserveDlg& s) { Click(s, 11938); }, &shown), QDialog::Rejected);
+    EXPECT_EQ(Run(
+                  screen, [](CKeyObserveDlg& s) { Click(s, 11938); }, &shown),
+              QDialog::Rejected);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(screen.AcceptedUnseen());
     EXPECT_EQ(screen.Items(), ObservationItems{});
@@ -125,8 +129,10 @@ TEST_F(ObservationItemsScreen, CaptionsInBothLanguages) {
         const bool jp = language == 1;
         EXPECT_EQ(screen.windowTitle().toStdString(), app.LoadText(jp ? 33102 : 33103));
         for (int id : {11900, 11934, 11939})
-            EXPECT_EQ(screen.control(id)->accessibleName().toStdString(), app.LoadText(jp ? id : id + 40)) << id;
-        EXPECT_EQ(static_cast<QRadioButton*>(screen.control(11935))->text().toStdString(), app.LoadText(jp ? 11935 : 11975));
+            EXPECT_EQ(screen.control(id)->accessibleName().toStdString(), app.LoadText(jp ? id : id + 40))
+                << id;
+        EXPECT_EQ(static_cast<QRadioButton*>(screen.control(11935))->text().toStdString(),
+                  app.LoadText(jp ? 11935 : 11975));
     }
 }
 
