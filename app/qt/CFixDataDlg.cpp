@@ -166,7 +166,7 @@ const FixedText kFixedTexts[] = {
     {kInstrumentLabel, "Correction for instrumental error", "器差補正値"},
     {kFullLoadRadio, "At full load", "満載時"},
     {kInBallastRadio, "In ballast", "空船時"},
-    {kHeightColumnLabel, "Height of barometer\nabove draft (integer)", "喫水上の気圧計\nの高さ（整数）"},
+    {kHeightColumnLabel, "Height of barometer\nabove draft (integer)", "喫水上の気圧計の高さ\n（整数）"},
     {kCorrectionColumnLabel, "Total correction", "総補正値"},
     {kTotalCorrectionUnit, "hPa", "hPa"},
     {kInstrumentUnit, "hPa", "hPa"},
@@ -501,6 +501,17 @@ void CFixDataDlg::SetTexts() {
             g->setTitle(text);
         c->setAccessibleName(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
+    // What Enter, Space or a click on an area opens, for the officer who
+    // reaches it with the keyboard or a screen reader.
+    const QString cardHint = QString::fromUtf8(japanese ? "クリックまたはEnterキーで気圧計点検結果を入力します"
+                                                        : "Click or press Enter to input the barometer check result");
+    const QString folderHint = QString::fromUtf8(japanese ? "クリックまたはEnterキーで保存先フォルダを選択します"
+                                                          : "Click or press Enter to select the folder");
+    for (CClickFrame* area : {m_barometerFrame, m_reportFrame, m_logbookFrame}) {
+        const QString& hint = area == m_barometerFrame ? cardHint : folderHint;
+        area->setAccessibleDescription(hint);
+        area->setToolTip(hint);
+    }
     for (const EditName& n : kEditNames) {
         QString name;
         if (n.label)
@@ -509,6 +520,8 @@ void CFixDataDlg::SetTexts() {
             name = QString::fromUtf8(japanese ? n.japanese : n.english);
         edit(n.edit)->setAccessibleName(name);
     }
+    // Captions of the other language may need another width.
+    layoutByType();
 }
 
 QWidget* CFixDataDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
