@@ -49,14 +49,16 @@ bool CKeyObserveDlg::AcceptedUnseen() const {
 }
 
 ObservationItems CKeyObserveDlg::Items() const {
-    ObservationItems items;
+    return m_items;
+}
+
+ObservationItems CKeyObserveDlg::shownItems() const {
+    ObservationItems items = m_items;
     for (std::size_t i = 0; i < ObservationItems::Count; ++i) {
         if (m_observedRadios[i]->isChecked())
             items.switches[i] = 0;
         else if (m_notObservedRadios[i]->isChecked())
             items.switches[i] = 1;
-        else
-            items.switches[i] = m_items.switches[i];
     }
     return items;
 }
@@ -143,7 +145,7 @@ int CKeyObserveDlg::Run() {
 }
 
 void CKeyObserveDlg::OnOK() {
-    m_items = Items();
+    m_items = shownItems();
     // The switches are used for this run even when they cannot be kept; the
     // officer is told so, instead of finding the old choice at the next start.
     if (!WriteObservationItemsFile(m_path, m_items)) m_app.ShowErrorBox("", 39102);

@@ -20,7 +20,8 @@ class CKeyObserveDlg : public QDialog {
     // QDialog::Accepted or Rejected.
     int Run();
     bool AcceptedUnseen() const;
-    // The switches shown (or, after OK, chosen) on the screen.
+    // The switches read from the file (or the defaults), and after OK the
+    // officer's choice; Cancel leaves what was read.
     ObservationItems Items() const;
     QWidget* control(int id) const;
     void SetTexts();
@@ -33,6 +34,7 @@ class CKeyObserveDlg : public QDialog {
   private:
     void buildLayout();
     void showItems(const ObservationItems& items);
+    ObservationItems shownItems() const;
 
     CDeruridaApp& m_app;
     std::string m_path;

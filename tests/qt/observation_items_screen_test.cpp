@@ -80,9 +80,12 @@ TEST_F(ObservationItemsScreen, StartUpWithAFileAcceptsUnseenWithoutWriting) {
 TEST_F(ObservationItemsScreen, FirstStartCancelLeavesDefaultsAndNoFile) {
     CKeyObserveDlg screen(app, path, false);
     bool shown = false;
-    EXPECT_EQ(Run(
-                  screen, [](CKeyObserveDlg& s) { Click(s, 11938); }, &shown),
-              QDialog::Rejected);
+    // A choice made and then cancelled is not taken.
+    const auto changeThenCancel = [](CKeyObserveDlg& s) {
+        static_cast<QRadioButton*>(s.control(11906))->setChecked(true);
+        Click(s, 11938);
+    };
+    EXPECT_EQ(Run(screen, changeThenCancel, &shown), QDialog::Rejected);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(screen.AcceptedUnseen());
     EXPECT_EQ(screen.Items(), ObservationItems{});
