@@ -26,6 +26,7 @@
 #include "app/qt/CVosClimDlg.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
+#include "app/qt/PressedButton.h"
 
 // A frame the officer clicks to open the screen behind it: the barometer
 // card and the two save folders. The read-only boxes inside only show what
@@ -92,12 +93,12 @@ class CLeaveEdit : public QLineEdit {
         setObjectName(QString::number(id));
         setMaxLength(maxLength);
     }
-    std::function<void(Qt::FocusReason)> onLeave;
+    std::function<void(const QFocusEvent*)> onLeave;
 
   protected:
     void focusOutEvent(QFocusEvent* event) override {
         QLineEdit::focusOutEvent(event);
-        if (onLeave) onLeave(event->reason());
+        if (onLeave) onLeave(event);
     }
 };
 
@@ -314,11 +315,14 @@ QWidget* CFixDataDlg::buildIdentityGroup() {
 
     for (CLeaveEdit* e : {callSign, imoNumber, manufacturer}) {
         const int id = e->objectName().toInt();
-        e->onLeave = [this, id](Qt::FocusReason reason) {
+        e->onLeave = [this, id](const QFocusEvent* event) {
             // A box opening over the screen takes the focus without the field being left.
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+            if (!LeavesField(event)) return;
             if (m_inRefusal || m_inCheck || leavingChecksSkipped()) return;
-            CheckOnLeave(id);
+            // A mouse press on a button that took the focus was spent on the
+            // refusal: OK would only show the same box again.
+            QWidget* pressed = ButtonTakingFocus(event);
+            if (!CheckOnLeave(id) && pressed) m_spentPress.Arm(pressed);
         };
     }
     connect(m_awsGroup, &QButtonGroup::idClicked, this, [this](int index) { onAwsChoice(index == 1); });
@@ -563,6 +567,9 @@ void CFixDataDlg::openingSteps() {
     m_temperatureUnitIndex = TemperatureUnitRadioIndex(m_values.TemperatureUnit);
     m_humidityUnitIndex = HumidityUnitRadioIndex(m_values.HumidityUnit);
     showFolders();
+    m_opened = m_values;
+    m_openedTemperatureUnitIndex = m_temperatureUnitIndex;
+    m_openedHumidityUnitIndex = m_humidityUnitIndex;
     if (FixedDataScreenAcceptsUnseen(m_startUp, m_readResult)) {
         m_acceptedUnseen = true;
         return;
@@ -806,6 +813,16 @@ void CFixDataDlg::showRefusal(int messageId, bool checkDateBox, int controlId, b
     field->setFocus(Qt::OtherFocusReason);
     if (select) field->selectAll();
     m_inRefusal = false;
+}
+
+void CFixDataDlg::reject() {
+    // Cancel hands back the values as the screen opened with them: at
+    // start-up the caller takes them whatever the answer, and a half-edited
+    // ship must not pass for one the officer confirmed.
+    m_values = m_opened;
+    m_temperatureUnitIndex = m_openedTemperatureUnitIndex;
+    m_humidityUnitIndex = m_openedHumidityUnitIndex;
+    QDialog::reject();
 }
 
 void CFixDataDlg::OnOK() {

@@ -13,6 +13,7 @@
 
 #include "app/FixedDataFile.h"
 #include "app/StartupScreens.h"
+#include "app/qt/PressedButton.h"
 #include "core/FixedShipData.h"
 
 class CDeruridaApp;
@@ -63,6 +64,10 @@ class CFixDataDlg : public QDialog {
     // "VOSClim inputting" (11533).
     void OnVosClimInput();
 
+  public slots:
+    // Cancel, Escape and the close box: the values go back to what was read.
+    void reject() override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +93,9 @@ class CFixDataDlg : public QDialog {
 
     CDeruridaApp& m_app;
     FixedShipData m_values;
+    FixedShipData m_opened;  // as read at opening, for Cancel
+    int m_openedTemperatureUnitIndex = 0;
+    int m_openedHumidityUnitIndex = 1;
     int m_temperatureUnitIndex = 0;
     int m_humidityUnitIndex = 1;
     std::string m_path;
@@ -97,6 +105,7 @@ class CFixDataDlg : public QDialog {
     std::function<bool(FolderKind, const std::string&, QWidget*)> m_folderSelector;
     bool m_inRefusal = false;  // the focus is being taken back: leaving checks wait
     bool m_inCheck = false;
+    SpentPress m_spentPress;
 
     QButtonGroup* m_awsGroup = nullptr;
     QButtonGroup* m_loadStateGroup = nullptr;

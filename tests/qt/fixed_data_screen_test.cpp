@@ -239,6 +239,46 @@ TEST_F(FixedDataScreen, CancelPressedWithTheMouseSkipsTheLeavingCheck) {
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
+// The press that took the focus from a refused field was answered by the
+// refusal's box: OK must not run and show the same refusal a second time.
+TEST_F(FixedDataScreen, ClickOnOkThatARefusalAnsweredDoesNotPressOk) {
+    CFixDataDlg screen(app);
+    RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+        Edit(s, 1191)->setFocus();
+        Edit(s, 1191)->setText("jgqh");
+        boxes.Expect(app.LoadText(33343), kResultOk);
+        QTest::mouseClick(Button(s, 11530), Qt::LeftButton);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.focusWidget(), s.control(1191));
+        // The next click is the officer's own again.
+        Edit(s, 1191)->setText("JGQH");
+        QTest::mouseClick(Button(s, 11530), Qt::LeftButton);
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_EQ(screen.result(), QDialog::Accepted);
+}
+
+TEST_F(FixedDataScreen, CancelHandsBackTheValuesAsRead) {
+    CFixDataDlg screen(app);
+    const int result = RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+        Edit(s, 1191)->setFocus();
+        Edit(s, 1191)->setText("7JDA");
+        ClickRadio(s, 11524);  // unregistered: the VOSClim values go
+        ClickRadio(s, 39016);  // computed humidity: 1 %
+        ClickRadio(s, 11529);  // 1 degC
+        QTest::keyClick(&s, Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    const FixedShipData values = screen.Values();
+    EXPECT_EQ(values.CallSign, "JGQH");
+    EXPECT_EQ(values.VosClimStatus, 0);
+    EXPECT_EQ(values.DeckCargoHeight, "07");
+    EXPECT_EQ(values.HumidityMethod, 0);
+    EXPECT_DOUBLE_EQ(values.HumidityUnit, 0.1);
+    EXPECT_DOUBLE_EQ(values.TemperatureUnit, 0.5);
+}
+
 TEST_F(FixedDataScreen, OkRefusesWithItsBoxAndFocus) {
     struct Row {
         const char* name;
