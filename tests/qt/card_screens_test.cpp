@@ -497,3 +497,22 @@ TEST_F(CardScreens, PortLimitStopsTypingButKeepsALongerStoredName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardScreens, VosClimCancelOrHelpPressedSkipsTheLeavingCheck) {
+    for (int button : {11205, 11204}) {
+        SCOPED_TRACE(button);
+        CVosClimDlg screen(app, "", "");
+        Show(screen);
+        auto* departure = static_cast<QLineEdit*>(screen.control(1160));
+        departure->setFocus(Qt::TabFocusReason);
+        departure->setText("+");
+        QTest::mouseClick(static_cast<QPushButton*>(screen.control(button)), Qt::LeftButton);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    ASSERT_EQ(help.opened.size(), 1u);
+    EXPECT_EQ(help.opened[0], "/opt/zerudi/help/Zerudi_E.CHM::/Capter7_E.htm");
+}
+
+}  // namespace
