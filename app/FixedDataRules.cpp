@@ -112,13 +112,6 @@ bool ManufacturerValid(std::string_view cleaned) {
     return true;
 }
 
-std::string VosClimValueFromScreen(std::string_view text, std::size_t width) {
-    std::string out(text);
-    if (out.size() < width) out.insert(0, width - out.size(), '0');
-    if (out.find_first_not_of('0') == std::string::npos) out.clear();
-    return out;
-}
-
 FixedDataRefusal CheckCallSignOnLeave(std::string& text) {
     text = CleanCallSign(text);
     return CallSignValid(text) ? FixedDataRefusal{} : refuse(33343, kCallSignEdit, true);
@@ -185,9 +178,3 @@ FixedDataRefusal CheckFixedDataForOk(FixedShipData& v, const DateTime& localToda
     return {};
 }
 
-std::string CheckDateMessage(const std::string& entryText, const DateTime& localToday) {
-    std::string text = entryText;
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, CheckDateToday(localToday));
-    return text;
-}

@@ -46,11 +46,6 @@ std::string CleanManufacturer(std::string_view text);
 // At most 60 bytes of A-Z, 0-9, blank, "." and ",".
 bool ManufacturerValid(std::string_view cleaned);
 
-// A value from the VOSClim screen as the fixed data screen keeps it: filled
-// with "0" on the left to its width (2 for the deck cargo height, 3 for the
-// load-line departure), and all zeros ("00", "000") taken as not given.
-std::string VosClimValueFromScreen(std::string_view text, std::size_t width);
-
 // What a refused value asks of the screen.
 struct FixedDataRefusal {
     int message = 0;            // string-table entry; 0 when nothing was refused
@@ -73,5 +68,3 @@ FixedDataRefusal CheckManufacturerOnLeave(std::string& text);
 // them as they were judged.
 FixedDataRefusal CheckFixedDataForOk(FixedShipData& values, const DateTime& localToday);
 
-// The text of message 33236 with today's local date in it.
-std::string CheckDateMessage(const std::string& entryText, const DateTime& localToday);

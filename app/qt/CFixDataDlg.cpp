@@ -21,6 +21,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/FixedDataRules.h"
 #include "app/MessageBoxes.h"
+#include "app/VosClimRules.h"
 #include "app/qt/CKataInputDlg.h"
 #include "app/qt/CKataSelectDlg.h"
 #include "app/qt/CVosClimDlg.h"
@@ -716,8 +717,8 @@ void CFixDataDlg::onAwsChoice(bool fitted) {
 void CFixDataDlg::OnVosClimInput() {
     CVosClimDlg screen(m_app, m_values.DeckCargoHeight, m_values.LoadLineDeparture, this);
     if (screen.exec() != QDialog::Accepted) return;
-    m_values.DeckCargoHeight = VosClimValueFromScreen(screen.DeckCargoHeight(), 2);
-    m_values.LoadLineDeparture = VosClimValueFromScreen(screen.LoadLineDeparture(), 3);
+    m_values.DeckCargoHeight = VosClimValueForFixedData(screen.DeckCargoHeight(), 2);
+    m_values.LoadLineDeparture = VosClimValueForFixedData(screen.LoadLineDeparture(), 3);
 }
 
 void CFixDataDlg::OnBarometerArea() {
@@ -794,15 +795,7 @@ bool CFixDataDlg::CheckOnLeave(int id) {
 void CFixDataDlg::showRefusal(int messageId, bool checkDateBox, int controlId, bool select) {
     m_inCheck = true;
     if (checkDateBox) {
-        // This one box has a caption of its own; otherwise it is the error box,
-        // and like it, it is dropped while another box is open.
-        if (!m_app.messageBoxGuard) {
-            m_app.messageBoxGuard = true;
-            m_app.errorFlag = 1;
-            const std::string text = CheckDateMessage(m_app.LoadText(messageId), m_app.platform().clock.localNow());
-            m_app.PresentBox(BoxRequest{BoxScreen::ErrorBox, "Checkdate Input Error", text, {"OK"}});
-            m_app.messageBoxGuard = false;
-        }
+        ShowCheckDateError(m_app);
     } else {
         m_app.ShowErrorBox("", messageId);
     }

@@ -106,21 +106,6 @@ TEST(FixedDataRules, ManufacturerIsCleanedThenJudged) {
     }
 }
 
-TEST(FixedDataRules, VosClimValuesAreFilledToTheirWidthAndZeroMeansNone) {
-    EXPECT_EQ(VosClimValueFromScreen("7", 2), "07");
-    EXPECT_EQ(VosClimValueFromScreen("12", 2), "12");
-    EXPECT_EQ(VosClimValueFromScreen("0", 2), "");
-    EXPECT_EQ(VosClimValueFromScreen("00", 2), "");
-    EXPECT_EQ(VosClimValueFromScreen("", 2), "");
-    EXPECT_EQ(VosClimValueFromScreen("+05", 3), "+05");
-    EXPECT_EQ(VosClimValueFromScreen("", 3), "");
-    EXPECT_EQ(VosClimValueFromScreen("000", 3), "");
-}
-
-TEST(FixedDataRules, CheckDateMessageNamesTodayWithTwoFigureMonthAndDay) {
-    EXPECT_EQ(CheckDateMessage("up to %s.", DateTime{2009, 3, 7}), "up to 2009/03/07.");
-}
-
 // A ship whose card holds values for both loading states, complete except
 // what each case changes; today is 2013/11/28 local time.
 class OkSequence : public ::testing::Test {

@@ -48,6 +48,7 @@ TEST(VosClimRules, LoadLineDeparture) {
 TEST(VosClimRules, FixedDataScreenReadsZerosAsNoValue) {
     EXPECT_EQ(VosClimValueForFixedData("07", 2), "07");
     EXPECT_EQ(VosClimValueForFixedData("7", 2), "07");
+    EXPECT_EQ(VosClimValueForFixedData("0", 2), "");
     EXPECT_EQ(VosClimValueForFixedData("00", 2), "");
     EXPECT_EQ(VosClimValueForFixedData("", 2), "");
     EXPECT_EQ(VosClimValueForFixedData("000", 3), "");
