@@ -18,6 +18,7 @@
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/PressedButton.h"
 #include "app/qt/TypingLimit.h"
+#include "app/qt/ScreenButtons.h"
 
 namespace {
 
@@ -155,22 +156,11 @@ void CKataInputDlg::buildLayout() {
     typeRow->addStretch();
     outer->addLayout(typeRow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_okButton = new QPushButton(this);
-    m_cancelButton = new QPushButton(this);
-    m_helpButton = new QPushButton(this);
-    m_okButton->setObjectName(QString::number(kOk));
-    m_cancelButton->setObjectName(QString::number(kCancel));
-    m_helpButton->setObjectName(QString::number(kHelp));
-    m_okButton->setDefault(true);
-    for (QPushButton* b : {m_okButton, m_cancelButton, m_helpButton}) buttons->addWidget(b);
-    outer->addLayout(buttons);
-
+    const ScreenButtons buttons = AddScreenButtons(this, outer, kOk, kCancel, kHelp, &m_app, "Capter4-1");
+    m_okButton = buttons.ok;
+    m_cancelButton = buttons.cancel;
+    m_helpButton = buttons.help;
     connect(m_okButton, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_helpButton, &QPushButton::clicked, this,
-            [this] { m_app.ShowHelpTopic("Zerudi", "Capter4-1_J.htm", "Capter4-1_E.htm"); });
     connect(m_typeButton, &QPushButton::clicked, this, [this] { OnSelectType(); });
 }
 

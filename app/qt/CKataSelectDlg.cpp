@@ -13,6 +13,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/CardPictures.h"
 #include "app/qt/LanguageEvents.h"
+#include "app/qt/ScreenButtons.h"
 
 namespace {
 enum Id {
@@ -71,22 +72,8 @@ void CKataSelectDlg::buildLayout() {
     cards->addWidget(m_singleValuePicture, 1, 1);
     outer->addLayout(cards);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(this);
-    auto* cancel = new QPushButton(this);
-    auto* help = new QPushButton(this);
-    ok->setObjectName(QString::number(kOk));
-    cancel->setObjectName(QString::number(kCancel));
-    help->setObjectName(QString::number(kHelp));
-    ok->setDefault(true);
-    for (QPushButton* b : {ok, cancel, help}) buttons->addWidget(b);
-    outer->addLayout(buttons);
-
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [this] { m_app.ShowHelpTopic("Zerudi", "Capter4-1_J.htm", "Capter4-1_E.htm"); });
+    const ScreenButtons buttons = AddScreenButtons(this, outer, kOk, kCancel, kHelp, &m_app, "Capter4-1");
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { OnOK(); });
     // A click on a card's picture chooses it, as the button above it does.
     for (QLabel* picture : {m_twoStatesPicture, m_singleValuePicture}) picture->installEventFilter(this);
 }

@@ -13,6 +13,7 @@
 #include "app/ObservationItemsFile.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
+#include "app/qt/ScreenButtons.h"
 
 namespace {
 // Element i has its caption at 11901 + 3i and its Observed / Not observed
@@ -90,21 +91,8 @@ void CKeyObserveDlg::buildLayout() {
     }
     outer->addWidget(frame);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(this);
-    auto* cancel = new QPushButton(this);
-    auto* help = new QPushButton(this);
-    ok->setObjectName(QString::number(kOk));
-    cancel->setObjectName(QString::number(kCancel));
-    help->setObjectName(QString::number(kHelp));
-    ok->setDefault(true);
-    for (QPushButton* b : {ok, cancel, help}) buttons->addWidget(b);
-    outer->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this,
-            [this] { m_app.ShowHelpTopic("Zerudi", "Capter4-2_J.htm", "Capter4-2_E.htm"); });
+    const ScreenButtons buttons = AddScreenButtons(this, outer, kOk, kCancel, kHelp, &m_app, "Capter4-2");
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { OnOK(); });
 }
 
 void CKeyObserveDlg::SetTexts() {

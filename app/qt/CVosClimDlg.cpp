@@ -17,6 +17,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/PressedButton.h"
+#include "app/qt/ScreenButtons.h"
 
 namespace {
 enum Id {
@@ -91,21 +92,10 @@ void CVosClimDlg::buildLayout() {
     grid->addWidget(unit2, 1, 2);
     outer->addWidget(frame);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(this);
-    m_cancelButton = new QPushButton(this);
-    m_helpButton = new QPushButton(this);
-    ok->setObjectName(QString::number(kOk));
-    m_cancelButton->setObjectName(QString::number(kCancel));
-    m_helpButton->setObjectName(QString::number(kHelp));
-    ok->setDefault(true);
-    for (QPushButton* b : {ok, m_cancelButton, m_helpButton}) buttons->addWidget(b);
-    outer->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_helpButton, &QPushButton::clicked, this,
-            [this] { m_app.ShowHelpTopic("Zerudi", "Capter7_J.htm", "Capter7_E.htm"); });
+    const ScreenButtons buttons = AddScreenButtons(this, outer, kOk, kCancel, kHelp, &m_app, "Capter7");
+    m_cancelButton = buttons.cancel;
+    m_helpButton = buttons.help;
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { OnOK(); });
 }
 
 void CVosClimDlg::SetTexts() {

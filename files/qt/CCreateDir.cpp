@@ -11,6 +11,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "files/FolderPaths.h"
+#include "app/qt/ScreenButtons.h"
 
 namespace fs = std::filesystem;
 
@@ -37,21 +38,9 @@ CCreateDir::CCreateDir(CDeruridaApp& app, const std::string& parentFolder, QWidg
     m_nameEdit->setObjectName(QString::number(kNameBox));
     m_nameEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QString::number(kOk));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QString::number(kCancel));
-    connect(ok, &QPushButton::clicked, this, &CCreateDir::OnOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_nameEdit);
-    layout->addLayout(buttons);
+    connect(AddScreenButtons(this, layout, kOk, kCancel).ok, &QPushButton::clicked, this, &CCreateDir::OnOk);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_nameEdit->setFocus();

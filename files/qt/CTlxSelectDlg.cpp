@@ -11,6 +11,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "files/FindFile.h"
+#include "app/qt/ScreenButtons.h"
 
 namespace {
 constexpr int kFileList = 1661, kOk = 1886, kCancel = 1885;
@@ -38,21 +39,11 @@ CTlxSelectDlg::CTlxSelectDlg(CDeruridaApp& app, const std::string& folder, QWidg
     }
     if (m_list->count() > 0) m_list->setCurrentRow(m_list->count() - 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QString::number(kOk));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(this);
-    cancel->setObjectName(QString::number(kCancel));
-    connect(ok, &QPushButton::clicked, this, &CTlxSelectDlg::OnOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    layout->addLayout(buttons);
+    const ScreenButtons buttons = AddScreenButtons(this, layout, kOk, kCancel);
+    buttons.ok->setText(QStringLiteral("OK"));
+    connect(buttons.ok, &QPushButton::clicked, this, &CTlxSelectDlg::OnOk);
 
     m_list->setFocus();
     SetTexts();
