@@ -150,3 +150,11 @@ std::string ReadReportFile(const IObservationFiles& files, const std::string& pa
     if (path.empty() || !files.ReadFirstLine(path, kReportLineLimit, line)) return {};
     return line;
 }
+
+PreviousReport ReadPreviousReport(const IObservationFiles& files, const std::string& folder, int year, int month,
+                                  int day, int hour) {
+    const std::string path = PreviousReportPath(folder, year, month, day, hour);
+    if (path.empty() || !files.Exists(path)) return {};
+    const std::string text = ReadReportFile(files, path);
+    return text.empty() ? PreviousReport{} : ParsePreviousReport(text);
+}

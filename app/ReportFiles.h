@@ -3,6 +3,7 @@
 // the writes with the diskette prompts, and reading a report back. Either file
 // may lie on a diskette, so every write first asks the drive for room and
 // offers to insert or exchange the diskette.
+#include "core/PreviousReport.h"
 #include <string>
 
 #include "core/Struct_Weather.h"
@@ -54,3 +55,8 @@ int AppendLogbookRecord(CDeruridaApp& app, IObservationFiles& files, const std::
 // The first line of a report file, at most 1023 characters, with its line
 // end if it has one; empty for an empty path or a file that cannot be read.
 std::string ReadReportFile(const IObservationFiles& files, const std::string& path);
+
+// What the report saved three hours before the observation time gives (the
+// pressure, 99LaLaLa and QcLoLoLoLo); empty when there is none in folder.
+PreviousReport ReadPreviousReport(const IObservationFiles& files, const std::string& folder, int year, int month,
+                                  int day, int hour);

@@ -107,13 +107,3 @@ void ReportSaver::undoReport() {
     if (m_replacedReport) m_files.ReplaceWhole(path, *m_replacedReport);
 }
 
-void ReportSaver::LoadPreviousReport() {
-    m_form.SetPreviousReport(PreviousReport{});
-    const ObservationDateTexts date = m_form.ObservationDate();
-    const std::string path = PreviousReportPath(
-        m_app.settings.ReportFolder, numtext::LeadingInt(date.Year), numtext::LeadingInt(date.Month),
-        numtext::LeadingInt(date.Day), numtext::LeadingInt(date.Hour));
-    if (path.empty() || !m_files.Exists(path)) return;
-    const std::string text = ReadReportFile(m_files, path);
-    if (!text.empty()) m_form.SetPreviousReport(ParsePreviousReport(text));
-}

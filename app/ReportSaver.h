@@ -31,8 +31,6 @@ class ISaveForm {
     // The findings screen: 1 "Save as", 0 "No Save" (offered when mode is 1),
     // 2 "Correct input data".
     virtual int ShowFindings(const std::string& findings, int mode) = 0;
-    // What the report of three hours earlier gave; an empty one clears the form's values.
-    virtual void SetPreviousReport(const PreviousReport& previous) = 0;
 };
 
 // Results of SaveWeatherReport and SaveReportAndLogbook.
@@ -52,9 +50,6 @@ class ReportSaver {
     // SaveWeatherReport, then the logbook record. -1 (with 37032 shown) when
     // either was cancelled; the report and the logbook then stay in step.
     int SaveReportAndLogbook(int mode);
-    // Reads the report of three hours before the form's observation time and
-    // hands what it gives to the form; the form's values are cleared first.
-    void LoadPreviousReport();
 
   private:
     // Puts back the report as it stood before this save.

@@ -285,18 +285,10 @@ void FillTendency(CDeruridaDlg& form) {
 }
 
 void LoadPreviousReport(CDeruridaDlg& form) {
-    form.pressure3hEarlier.clear();
-    form.previous99LaLaLa.clear();
-    form.previousQcLoLoLoLo.clear();
-    const std::string path = PreviousReportPath(
-        form.app().settings.ReportFolder, numtext::LeadingInt(form.FieldText(fid::Year)),
+    const PreviousReport previous = ReadPreviousReport(
+        reportFiles(form), form.app().settings.ReportFolder, numtext::LeadingInt(form.FieldText(fid::Year)),
         numtext::LeadingInt(form.FieldText(fid::Month)), numtext::LeadingInt(form.FieldText(fid::Day)),
         numtext::LeadingInt(form.FieldText(fid::Hour)));
-    IObservationFiles& files = reportFiles(form);
-    if (path.empty() || !files.Exists(path)) return;
-    const std::string text = ReadReportFile(files, path);
-    if (text.empty()) return;
-    const PreviousReport previous = ParsePreviousReport(text);
     form.pressure3hEarlier = previous.PressureHpa;
     form.previous99LaLaLa = previous.Group99LaLaLa;
     form.previousQcLoLoLoLo = previous.GroupQcLoLoLoLo;

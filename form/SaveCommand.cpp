@@ -221,8 +221,3 @@ int SaveCommand::ShowFindings(const std::string& findings, int mode) {
     return m_findingsScreen.ShowFindings(findings, mode);
 }
 
-void SaveCommand::SetPreviousReport(const PreviousReport& previous) {
-    m_form.pressure3hEarlier = previous.PressureHpa;
-    m_form.previous99LaLaLa = previous.Group99LaLaLa;
-    m_form.previousQcLoLoLoLo = previous.GroupQcLoLoLoLo;
-}

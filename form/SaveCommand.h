@@ -54,7 +54,6 @@ class SaveCommand final : public ISaveForm {
     ObservationDateTexts ObservationDate() const override;
     std::string Findings() override;
     int ShowFindings(const std::string& findings, int mode) override;
-    void SetPreviousReport(const PreviousReport& previous) override;
 
   private:
     bool errorSet() const;

@@ -284,7 +284,7 @@ TEST(SaveReport, ALogbookLineNeverGluesToAnother) {
     }
 }
 
-TEST(LoadPreviousReport, TheReportOfThreeHoursEarlierIsReadFromTheReportFolder) {
+TEST(ReadPreviousReport, TheReportOfThreeHoursEarlierIsReadFromTheReportFolder) {
     struct Row {
         const char* name;
         std::string folder;
@@ -311,16 +311,11 @@ TEST(LoadPreviousReport, TheReportOfThreeHoursEarlierIsReadFromTheReportFolder) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Ship ship;
-        ship.app.settings.ReportFolder = row.folder;
-        ship.form.date = row.date;
         if (!row.file.empty()) ship.files.files[row.file] = kEarlierReport;
-        ship.form.previousHandedOver.push_back({"99111", "11111", "1000.0"});  // left from the last load
-
-        ship.saver.LoadPreviousReport();
-        const auto& handed = ship.form.previousHandedOver;
-        ASSERT_EQ(handed.size(), row.file.empty() ? 2u : 3u);
-        EXPECT_EQ(handed[1], PreviousReport{});  // cleared before reading
-        EXPECT_EQ(handed.back(), row.expected);
+        const ObservationDateTexts& d = row.date;
+        EXPECT_EQ(ReadPreviousReport(ship.files, row.folder, std::stoi(d.Year), std::stoi(d.Month), std::stoi(d.Day),
+                                     std::stoi(d.Hour)),
+                  row.expected);
     }
 }
 

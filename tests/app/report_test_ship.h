@@ -28,7 +28,6 @@ struct FakeSaveForm : ISaveForm {
     std::string findings;
     int findingsAnswer = 1;
     std::vector<std::pair<std::string, int>> findingsShown;  // text, mode
-    std::vector<PreviousReport> previousHandedOver;
 
     const Struct_Weather& Record() const override { return record; }
     bool Silent() const override { return silent; }
@@ -37,9 +36,6 @@ struct FakeSaveForm : ISaveForm {
     int ShowFindings(const std::string& text, int mode) override {
         findingsShown.emplace_back(text, mode);
         return findingsAnswer;
-    }
-    void SetPreviousReport(const PreviousReport& previous) override {
-        previousHandedOver.push_back(previous);
     }
 };
 
