@@ -1,7 +1,7 @@
 #pragma once
-// Start-up steps as the ship's files decide them, for as long as the program
-// has no screens for them: the fixed data and the observation items are taken
-// from their files, and a missing folder stays missing (the form reports it).
+// Start-up without screens, for tests and developer tools: the fixed data and
+// the observation items are taken from their files, a missing folder stays
+// missing (the form reports it), and no main form is run.
 #include "app/StartupScreens.h"
 #include "platform/Clock.h"
 
@@ -11,6 +11,7 @@ class FileStartupSteps : public IStartupScreens {
     bool SelectFolder(FolderKind kind, const std::string& startFolder, std::string& chosen) override;
     bool FixedDataScreen(const std::string& path, FixedShipData& values) override;
     bool ObservationItemsScreen(const std::string& path, bool fileExisted, ObservationItems& values) override;
+    void RunMainForm(CDeruridaApp&) override {}
 
   private:
     const IClock& m_clock;

@@ -31,17 +31,12 @@ struct CountingPresenter : IBoxPresenter {
     }
 };
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // A psychrometer ship entering the true wind, with its form open on the
 // observation of 28 November 2013, 12 UTC, every element typed in.
 struct Ship {
     TempDir root;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     CountingPresenter presenter;
     FakeFormView view;

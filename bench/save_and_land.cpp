@@ -51,18 +51,13 @@ struct SaveAsFindings : IFindingsScreen {
     }
 };
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // A psychrometer ship entering the true wind off Tokyo Bay, its form open on
 // the observation of 28 November 2013, 12 UTC, every element typed in. The
 // program folder holds the sea map as the installed program does.
 struct Ship {
     TempDir root;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     CountingPresenter presenter;
     SaveAsFindings findings;

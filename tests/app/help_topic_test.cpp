@@ -8,18 +8,10 @@
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/RecordingHelp.h"
 
 namespace {
 
-// Records every request and answers as the test says.
-struct RecordingViewer : IHelpViewer {
-    std::vector<std::string> requests;
-    bool opens = true;
-    bool Display(const std::string& fileAndTopic) override {
-        requests.push_back(fileAndTopic);
-        return opens;
-    }
-};
 
 struct NoMainForm : FileStartupSteps {
     using FileStartupSteps::FileStartupSteps;
@@ -30,7 +22,7 @@ struct Program {
     FakePlatform platform;
     NoMainForm screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
-    RecordingViewer viewer;
+    RecordingHelp viewer;
 
     explicit Program(int language) {
         platform.paths.program = "/opt/zerudi/";
@@ -63,14 +55,14 @@ TEST(ShowHelpTopic, HelpButtonsOpenTheirTopicInTheLanguageInForce) {
         SCOPED_TRACE(row.name);
         Program program(row.language);
         EXPECT_TRUE(program.app.ShowHelpTopic(row.base, row.topicJ, row.topicE));
-        EXPECT_EQ(program.viewer.requests, std::vector<std::string>{row.path});
+        EXPECT_EQ(program.viewer.opened, std::vector<std::string>{row.path});
     }
 }
 
 TEST(ShowHelpTopic, EmptyBaseOpensNothing) {
     Program program(1);
     EXPECT_FALSE(program.app.ShowHelpTopic("", "Capter11-2_J.htm", "Capter11-2_E.htm"));
-    EXPECT_TRUE(program.viewer.requests.empty());
+    EXPECT_TRUE(program.viewer.opened.empty());
 }
 
 TEST(ShowHelpTopic, FalseWhenTheViewerOpensNoWindow) {
@@ -78,7 +70,7 @@ TEST(ShowHelpTopic, FalseWhenTheViewerOpensNoWindow) {
     Program program(0);
     program.viewer.opens = false;
     EXPECT_FALSE(program.app.ShowHelpTopic("Zerudi", "Capter11-2_J.htm", "Capter11-2_E.htm"));
-    EXPECT_EQ(program.viewer.requests.size(), 1u);
+    EXPECT_EQ(program.viewer.opened.size(), 1u);
 }
 
 TEST(ShowHelpTopic, FalseWithoutAViewer) {

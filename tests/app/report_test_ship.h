@@ -16,11 +16,6 @@
 
 namespace reporttest {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 struct FakeSaveForm : ISaveForm {
     Struct_Weather record = examples::ExampleObservation();
     bool silent = false;
@@ -54,7 +49,7 @@ inline const std::string kExampleLogbookLine =
 
 struct Ship {
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
     FakeObservationFiles files;

@@ -16,14 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 struct Program {
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter boxes;  // no box is expected
     Program() { app.SetBoxPresenter(&boxes); }

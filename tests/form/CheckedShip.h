@@ -17,11 +17,6 @@
 #include "tests/form/FakeFormView.h"
 
 struct CheckedShip {
-    struct NoScreens : FileStartupSteps {
-        using FileStartupSteps::FileStartupSteps;
-        void RunMainForm(CDeruridaApp&) override {}
-    };
-
     // Qt leaves the field the officer went to when the focus is put back:
     // onFocus sees the form at that moment.
     struct View : FakeFormView {
@@ -34,7 +29,7 @@ struct CheckedShip {
 
     TempDir root;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
     View view;

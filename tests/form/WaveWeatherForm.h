@@ -21,14 +21,9 @@
 #include "tests/form/FakeFormView.h"
 
 struct WaveWeatherForm {
-    struct NoScreens : FileStartupSteps {
-        using FileStartupSteps::FileStartupSteps;
-        void RunMainForm(CDeruridaApp&) override {}
-    };
-
     TempDir root;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
     FakeFormView view;

@@ -15,16 +15,11 @@
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // A ship whose set-up is complete: both files, both folders, a call sign and a card.
 struct Ship {
     TempDir root;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
     FakeFormView view;

@@ -71,11 +71,6 @@ class InputPresenter : public IBoxPresenter {
     Input& m_in;
 };
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // The set-up check only asks that both files exist: they are written once.
 inline const std::string& shipFolder() {
     static const std::string folder = [] {
@@ -201,7 +196,7 @@ struct FuzzShip {
     Input& in;
     const std::uint8_t settings;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     InputPresenter presenter{in};
     FakeFormView view;

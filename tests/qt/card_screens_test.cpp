@@ -23,22 +23,10 @@
 #include "app/qt/CVosClimDlg.h"
 #include "app/qt/LanguageEvents.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/RecordingHelp.h"
 #include "support/ScriptedPresenter.h"
 
 namespace {
-
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
-struct RecordingHelp : IHelpViewer {
-    std::vector<std::string> opened;
-    bool Display(const std::string& fileAndTopic) override {
-        opened.push_back(fileAndTopic);
-        return true;
-    }
-};
 
 class CardScreens : public ::testing::Test {
   protected:
@@ -92,7 +80,7 @@ class CardScreens : public ::testing::Test {
     }
 
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter boxes;
     RecordingHelp help;

@@ -25,23 +25,11 @@
 #include "app/qt/CVosClimDlg.h"
 #include "app/qt/LanguageEvents.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/RecordingHelp.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
-struct RecordingHelp : IHelpViewer {
-    std::vector<std::string> opened;
-    bool Display(const std::string& fileAndTopic) override {
-        opened.push_back(fileAndTopic);
-        return true;
-    }
-};
 
 const std::string kFullWidthJA1234 = "\xEF\xBC\xAA\xEF\xBC\xA1\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94";
 
@@ -131,7 +119,7 @@ class FixedDataScreen : public ::testing::Test {
     }
 
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter boxes;
     RecordingHelp help;

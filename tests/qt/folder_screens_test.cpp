@@ -32,16 +32,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // Two drives: the ship's disk with data/ (reports, sub-folders) and an empty stick.
 struct Ship {
     TempDir root, program, disk, stick;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter boxes;
 

@@ -30,11 +30,6 @@
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 std::string ReadBytes(const std::string& path) {
     std::string bytes;
     if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -51,7 +46,7 @@ std::string ReadBytes(const std::string& path) {
 struct Road {
     TempDir root;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
     std::unique_ptr<CDeruridaDlgWindow> window;

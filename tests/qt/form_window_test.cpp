@@ -32,18 +32,13 @@
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // A ship set up with the defaults of the fixed data (psychrometer, apparent
 // wind, no wave recorder, humidity computed; ice not observed) and card type 1,
 // its form open, shown and active, the focus in the year field.
 struct FormWindow {
     TempDir root;
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
     std::unique_ptr<CDeruridaDlgWindow> window;

@@ -16,15 +16,10 @@
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // The program's own help folder: the tests run from the program's folder.
 struct HelpShip {
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
     QtHelpViewer viewer;

@@ -20,11 +20,6 @@
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 class ObservationItemsScreen : public ::testing::Test {
   protected:
     ObservationItemsScreen() {
@@ -44,7 +39,7 @@ class ObservationItemsScreen : public ::testing::Test {
     static void Click(CKeyObserveDlg& s, int id) { static_cast<QPushButton*>(s.control(id))->click(); }
 
     FakePlatform platform;
-    NoScreens screens{platform.clock};
+    FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter boxes;
     TempDir dir;

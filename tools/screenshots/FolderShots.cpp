@@ -19,11 +19,6 @@
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 void ShotFolderScreens(CDeruridaApp& shown, const QString& folder) {
     QTemporaryDir tmp;
     const std::string disk = tmp.path().toStdString() + "/";
@@ -42,7 +37,7 @@ void ShotFolderScreens(CDeruridaApp& shown, const QString& folder) {
         Drive{"/mnt/bridge/", "", "nfs4", DriveKind::Network},
         Drive{"/run/user/1000/", "", "tmpfs", DriveKind::Ram},
     };
-    NoScreens screens(platform.clock);
+    FileStartupSteps screens(platform.clock);
     CDeruridaApp app(platform.services(), screens);
     app.settings.JapaneseSystem = true;
     app.settings.ReportFolder = disk + "zerudi/data/";

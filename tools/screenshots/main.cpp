@@ -25,11 +25,6 @@
 
 namespace {
 
-struct NoScreens : FileStartupSteps {
-    using FileStartupSteps::FileStartupSteps;
-    void RunMainForm(CDeruridaApp&) override {}
-};
-
 // Shows each box, grabs it once it is painted, and answers with its right button.
 class GrabbingPresenter : public IBoxPresenter {
 public:
@@ -166,7 +161,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
 
     FakePlatform platform;
-    NoScreens screens(platform.clock);
+    FileStartupSteps screens(platform.clock);
     CDeruridaApp app(platform.services(), screens);
     GrabbingPresenter presenter;
     presenter.folder = folder;
