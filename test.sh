@@ -24,6 +24,8 @@ run_suite() {
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== format"
+cmake --build build --target check-format || { echo "zerudi: code differs from .clang-format; run: cmake --build build --target format" >&2; status=1; }
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DZERUDI_SANITIZE=ON -DZERUDI_BENCH=OFF
 CC=clang CXX=clang++ run_suite build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERUDI_FUZZ=ON
 

@@ -7,7 +7,7 @@
 class CDeruridaApp;
 
 class IBusyDisplay {
-public:
+  public:
     virtual ~IBusyDisplay() = default;
     virtual void SetFormEnabled(bool enabled) = 0;
     virtual void Show(const std::string& text, bool japanese) = 0;  // centred on the form
@@ -16,7 +16,7 @@ public:
 };
 
 class BusyWindow {
-public:
+  public:
     BusyWindow(CDeruridaApp& app, IBusyDisplay& display) : m_app(app), m_display(display) {}
     // done false: 1 when a busy window is already shown, else 0 (window shown
     // or, off a CD-ROM, just the form disabled). done true: enables the form
@@ -24,7 +24,7 @@ public:
     int ShowBusyWindow(bool done);
     bool Shown() const { return m_shown; }
 
-private:
+  private:
     CDeruridaApp& m_app;
     IBusyDisplay& m_display;
     bool m_shown = false;

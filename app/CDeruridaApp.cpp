@@ -116,7 +116,8 @@ void CDeruridaApp::PrepareFoldersAndData() {
 
     std::error_code ec;
     const bool fixedExisted = fs::exists(settings.FixedDataPath, ec);
-    const bool fixedWrongLength = fixedExisted && fs::file_size(settings.FixedDataPath, ec) != kFixedDataFileSize;
+    const bool fixedWrongLength =
+        fixedExisted && fs::file_size(settings.FixedDataPath, ec) != kFixedDataFileSize;
     FixedShipData values;
     const bool fixedOk = m_screens.FixedDataScreen(settings.FixedDataPath, values);
     SetFixedData(values);
@@ -154,9 +155,12 @@ bool CDeruridaApp::StoreSetting(const std::string& key, const std::string& value
     return ini.WriteFile(false);
 }
 
-std::string CDeruridaApp::LoadText(int id) const { return StringTable::Builtin().Text(id, settings.Language); }
+std::string CDeruridaApp::LoadText(int id) const {
+    return StringTable::Builtin().Text(id, settings.Language);
+}
 
-bool CDeruridaApp::ShowHelpTopic(const std::string& base, const std::string& topicJ, const std::string& topicE) {
+bool CDeruridaApp::ShowHelpTopic(const std::string& base, const std::string& topicJ,
+                                 const std::string& topicE) {
     if (base.empty() || !m_help) return false;
     const bool jp = settings.Language == 1;
     std::string file = base + (jp ? "_J.CHM" : "_E.CHM");

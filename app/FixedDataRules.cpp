@@ -8,8 +8,12 @@ namespace {
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";  // U+3000
 constexpr std::string_view kNotEnteredCallSign = "*******";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 // The ASCII character of a full-width form U+FF01..U+FF5E at text[i], or 0.
 // All of them are EF BC xx or EF BD xx in UTF-8.
@@ -24,8 +28,12 @@ char fullWidthAscii(std::string_view text, std::size_t i) {
     return static_cast<char>(codePoint - 0xFEE0u);
 }
 
-bool convertedForIdentity(char c) { return c == '*' || isDigit(c) || isCapital(c); }
-bool convertedForMaker(char c) { return c == '.' || c == ',' || isDigit(c) || isCapital(c); }
+bool convertedForIdentity(char c) {
+    return c == '*' || isDigit(c) || isCapital(c);
+}
+bool convertedForMaker(char c) {
+    return c == '.' || c == ',' || isDigit(c) || isCapital(c);
+}
 
 // Full-width characters that accept() takes become ASCII; an ideographic
 // space becomes spaceAs (nothing when 0); everything else stays as typed.
@@ -50,7 +58,9 @@ std::string convertFullWidth(std::string_view text, Accept accept, char spaceAs)
     return out;
 }
 
-FixedDataRefusal refuse(int message, int control, bool select) { return FixedDataRefusal{message, control, select, false}; }
+FixedDataRefusal refuse(int message, int control, bool select) {
+    return FixedDataRefusal{message, control, select, false};
+}
 
 // Shared steps of a correction at OK: empty, shape, range, then the
 // normalised text is kept.
@@ -59,7 +69,8 @@ FixedDataRefusal checkCorrection(std::string& text, int control, int emptyMessag
     if (text.empty()) return refuse(emptyMessage, control, false);
     text = RemoveBlanks(text);
     if (!IsSignedDecimal(text)) return refuse(notNumericMessage, control, true);
-    if (BadCorrectionShape(text) || !CorrectionInRange(text, high)) return refuse(rangeMessage, control, true);
+    if (BadCorrectionShape(text) || !CorrectionInRange(text, high))
+        return refuse(rangeMessage, control, true);
     text = NormaliseCorrectionFixedData(text);
     return {};
 }
@@ -144,7 +155,8 @@ FixedDataRefusal CheckFixedDataForOk(FixedShipData& v, const DateTime& localToda
     if (v.CheckPort.empty()) return refuse(33234, kCheckPortEdit, false);
 
     if (v.CardType == 0) {
-        if (auto r = checkCorrection(v.InstrumentCorrection, kInstrumentCorrectionEdit, 33415, 33421, 33346, 50))
+        if (auto r =
+                checkCorrection(v.InstrumentCorrection, kInstrumentCorrectionEdit, 33415, 33421, 33346, 50))
             return r;
         if (v.LoadState != 0 && v.LoadState != 1) return refuse(33411, 0, false);
         if (auto r = checkHeight(v.HeightFullLoad, kHeightFullLoadEdit, 33413)) return r;
@@ -164,12 +176,14 @@ FixedDataRefusal CheckFixedDataForOk(FixedShipData& v, const DateTime& localToda
             text = NormaliseCorrectionFixedData(text);
         }
         if (auto r = checkHeight(v.HeightInBallast, kHeightInBallastEdit, 33414)) return r;
-        if (auto r = checkCorrection(v.CorrectionInBallast, kCorrectionInBallastEdit, 33417, 33420, 33237, 80))
+        if (auto r =
+                checkCorrection(v.CorrectionInBallast, kCorrectionInBallastEdit, 33417, 33420, 33237, 80))
             return r;
         if (numtext::LeadingInt(v.HeightFullLoad) > numtext::LeadingInt(v.HeightInBallast))
             return refuse(33412, kHeightFullLoadEdit, true);
     } else {
-        if (auto r = checkCorrection(v.TotalCorrection, kTotalCorrectionEdit, 33235, 33420, 33237, 80)) return r;
+        if (auto r = checkCorrection(v.TotalCorrection, kTotalCorrectionEdit, 33235, 33420, 33237, 80))
+            return r;
     }
 
     // Apparent wind is converted to true wind from measured speeds: an
@@ -177,4 +191,3 @@ FixedDataRefusal CheckFixedDataForOk(FixedShipData& v, const DateTime& localToda
     if (v.WindInput == 1 && v.WindMethod == 0) return refuse(33405, 0, false);
     return {};
 }
-

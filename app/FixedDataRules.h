@@ -67,4 +67,3 @@ FixedDataRefusal CheckManufacturerOnLeave(std::string& text);
 // the corrections normalised in place as each passes, so the screen shows
 // them as they were judged.
 FixedDataRefusal CheckFixedDataForOk(FixedShipData& values, const DateTime& localToday);
-

@@ -4,7 +4,7 @@
 #include <string>
 
 class IHelpViewer {
-public:
+  public:
     virtual ~IHelpViewer() = default;
     // True when a help window was opened; a missing file or topic opens nothing.
     virtual bool Display(const std::string& fileAndTopic) = 0;

@@ -21,7 +21,10 @@ int CMessageBox1::DoModal(CDeruridaApp& app) {
 }
 
 CMessageBox2::CMessageBox2(std::string message, std::string left, std::string middle, std::string right)
-    : m_left(std::move(left)), m_middle(std::move(middle)), m_right(std::move(right)), m_message(std::move(message)) {}
+    : m_left(std::move(left)),
+      m_middle(std::move(middle)),
+      m_right(std::move(right)),
+      m_message(std::move(message)) {}
 
 int CMessageBox2::DoModal(CDeruridaApp& app) {
     BoxRequest box{BoxScreen::MessageBox2, "ZERUDI for WIN", m_message, {m_left, m_middle, m_right}};
@@ -93,8 +96,9 @@ int CDeruridaApp::CheckWavePeriodRange(int low, int high, const std::string& val
 int CDeruridaApp::PresentBox(const BoxRequest& box) {
     // Without a presenter (a program part run without its window) every box
     // counts as answered by its right button: nothing is done on a guess.
-    if (!m_boxes) return box.screen == BoxScreen::MessageBox2 ? kResultCancel
-                         : box.screen == BoxScreen::ErrorBox  ? kResultOk
-                                                              : kResultNo;
+    if (!m_boxes)
+        return box.screen == BoxScreen::MessageBox2 ? kResultCancel
+               : box.screen == BoxScreen::ErrorBox  ? kResultOk
+                                                    : kResultNo;
     return m_boxes->Present(box);
 }

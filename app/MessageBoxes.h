@@ -18,49 +18,49 @@ enum class BoxScreen {
 
 struct BoxRequest {
     BoxScreen screen = BoxScreen::ErrorBox;
-    std::string title;                 // "ZERUDI for WIN" ("ZERUDI for Win" for the long-text box)
+    std::string title;  // "ZERUDI for WIN" ("ZERUDI for Win" for the long-text box)
     std::string message;
     std::vector<std::string> buttons;  // left to right
 };
 
 class IBoxPresenter {
-public:
+  public:
     virtual ~IBoxPresenter() = default;
     // Shows the box modally and returns its result code (see BoxScreen).
     virtual int Present(const BoxRequest& box) = 0;
 };
 
-inline constexpr int kResultOk = 1;       // also Yes of the three-button box
-inline constexpr int kResultCancel = 2;   // also Cancel of the three-button box
+inline constexpr int kResultOk = 1;      // also Yes of the three-button box
+inline constexpr int kResultCancel = 2;  // also Cancel of the three-button box
 inline constexpr int kResultYes = 6;
-inline constexpr int kResultNo = 7;       // also No of the three-button box
+inline constexpr int kResultNo = 7;  // also No of the three-button box
 
 // Two-button box. DoModal counts as the left button without showing anything
 // while another guarded box is open.
 class CMessageBox1 {
-public:
+  public:
     CMessageBox1(std::string message, std::string left = "", std::string right = "");
     virtual ~CMessageBox1() = default;
     int DoModal(CDeruridaApp& app);
     int Result() const { return m_result; }
 
-protected:
+  protected:
     virtual BoxScreen screen() const { return BoxScreen::MessageBox1; }
     virtual const char* title() const { return "ZERUDI for WIN"; }
 
-private:
+  private:
     std::string m_left, m_right, m_message;
     int m_result = kResultYes;
 };
 
 // Three-button box, not guarded.
 class CMessageBox2 {
-public:
+  public:
     CMessageBox2(std::string message, std::string left, std::string middle, std::string right);
     int DoModal(CDeruridaApp& app);
     int Result() const { return m_result; }
 
-private:
+  private:
     std::string m_left, m_middle, m_right, m_message;
     int m_result = kResultCancel;
 };
@@ -68,10 +68,10 @@ private:
 // The long-text box of the position check: a read-only text with scrolling,
 // otherwise CMessageBox1.
 class CMessageBox3 : public CMessageBox1 {
-public:
+  public:
     using CMessageBox1::CMessageBox1;
 
-protected:
+  protected:
     BoxScreen screen() const override { return BoxScreen::MessageBox3; }
     const char* title() const override { return "ZERUDI for Win"; }
 };

@@ -151,8 +151,8 @@ std::string ReadReportFile(const IObservationFiles& files, const std::string& pa
     return line;
 }
 
-PreviousReport ReadPreviousReport(const IObservationFiles& files, const std::string& folder, int year, int month,
-                                  int day, int hour) {
+PreviousReport ReadPreviousReport(const IObservationFiles& files, const std::string& folder, int year,
+                                  int month, int day, int hour) {
     const std::string path = PreviousReportPath(folder, year, month, day, hour);
     if (path.empty() || !files.Exists(path)) return {};
     const std::string text = ReadReportFile(files, path);

@@ -3,9 +3,9 @@
 // the writes with the diskette prompts, and reading a report back. Either file
 // may lie on a diskette, so every write first asks the drive for room and
 // offers to insert or exchange the diskette.
-#include "core/PreviousReport.h"
 #include <string>
 
+#include "core/PreviousReport.h"
 #include "core/Struct_Weather.h"
 #include "platform/ObservationFiles.h"
 
@@ -58,5 +58,5 @@ std::string ReadReportFile(const IObservationFiles& files, const std::string& pa
 
 // What the report saved three hours before the observation time gives (the
 // pressure, 99LaLaLa and QcLoLoLoLo); empty when there is none in folder.
-PreviousReport ReadPreviousReport(const IObservationFiles& files, const std::string& folder, int year, int month,
-                                  int day, int hour);
+PreviousReport ReadPreviousReport(const IObservationFiles& files, const std::string& folder, int year,
+                                  int month, int day, int hour);

@@ -106,4 +106,3 @@ void ReportSaver::undoReport() {
     // removed without another in its place.
     if (m_replacedReport) m_files.ReplaceWhole(path, *m_replacedReport);
 }
-

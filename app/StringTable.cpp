@@ -47,14 +47,17 @@ bool StringTable::Parse(std::string_view file, std::string* error) {
         if (line.empty() || line.front() == '#' || line == "id\ttext") continue;
         const std::size_t tab = line.find('\t');
         int id = 0;
-        auto [ptr, ec] = std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? 0 : tab), id);
+        auto [ptr, ec] =
+            std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? 0 : tab), id);
         if (tab == std::string_view::npos || ec != std::errc() || ptr != line.data() + tab) {
             if (error && ok) *error = "line " + std::to_string(lineNumber) + ": not \"id<TAB>text\"";
             ok = false;
             continue;
         }
         if (!m_entries.emplace(id, unescape(line.substr(tab + 1))).second) {
-            if (error && ok) *error = "line " + std::to_string(lineNumber) + ": entry " + std::to_string(id) + " given twice";
+            if (error && ok)
+                *error =
+                    "line " + std::to_string(lineNumber) + ": entry " + std::to_string(id) + " given twice";
             ok = false;
         }
     }

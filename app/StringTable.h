@@ -8,7 +8,7 @@
 #include <string_view>
 
 class StringTable {
-public:
+  public:
     // The table compiled into the program, read once.
     static const StringTable& Builtin();
 
@@ -27,7 +27,7 @@ public:
 
     const std::map<int, std::string>& Entries() const { return m_entries; }
 
-private:
+  private:
     std::map<int, std::string> m_entries;
 };
 

@@ -6,7 +6,6 @@
 // one 200-byte file written and synced, and should stay within three times
 // that floor: the counter "floor_ratio" says how many floors one save costs.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -91,18 +90,42 @@ struct Ship {
         view.Attach(&form);
         if (!typed) return;
         const std::pair<int, const char*> observation[] = {
-            {fid::Year, "2013"},          {fid::Month, "11"},          {fid::Day, "28"},
-            {fid::Hour, "12"},            {fid::LatDeg, "34"},         {fid::LatMin, "30"},
-            {fid::LonDeg, "139"},         {fid::LonMin, "47"},         {fid::Ds, "3"},
-            {fid::Vs, "5"},               {fid::Barometer, "1013.2"},  {fid::Tendency, "2"},
-            {fid::TendencyAmount, "1.3"}, {fid::AirTemp, "15.2"},      {fid::WetBulb, "12.1"},
-            {fid::TrueDir, "27"},         {fid::TrueSpeed, "12"},      {fid::SeaTemp, "14.0"},
-            {fid::WavePeriod, "5"},       {fid::WaveHeight, "1.5"},    {fid::Swell1Dir, "27"},
-            {fid::Swell1Period, "8"},     {fid::Swell1Height, "2.0"},  {fid::Swell2Dir, "18"},
-            {fid::Swell2Period, "10"},    {fid::Swell2Height, "1.0"},  {fid::Visibility, "10000"},
-            {fid::PresentWeather, "02"},  {fid::W1, "8"},              {fid::W2, "6"},
-            {fid::TotalCloud, "6"},       {fid::LowestCloud, "3"},     {fid::CH, "2"},
-            {fid::CM, "3"},               {fid::CL, "5"},              {fid::CloudHeight, "800"},
+            {fid::Year, "2013"},
+            {fid::Month, "11"},
+            {fid::Day, "28"},
+            {fid::Hour, "12"},
+            {fid::LatDeg, "34"},
+            {fid::LatMin, "30"},
+            {fid::LonDeg, "139"},
+            {fid::LonMin, "47"},
+            {fid::Ds, "3"},
+            {fid::Vs, "5"},
+            {fid::Barometer, "1013.2"},
+            {fid::Tendency, "2"},
+            {fid::TendencyAmount, "1.3"},
+            {fid::AirTemp, "15.2"},
+            {fid::WetBulb, "12.1"},
+            {fid::TrueDir, "27"},
+            {fid::TrueSpeed, "12"},
+            {fid::SeaTemp, "14.0"},
+            {fid::WavePeriod, "5"},
+            {fid::WaveHeight, "1.5"},
+            {fid::Swell1Dir, "27"},
+            {fid::Swell1Period, "8"},
+            {fid::Swell1Height, "2.0"},
+            {fid::Swell2Dir, "18"},
+            {fid::Swell2Period, "10"},
+            {fid::Swell2Height, "1.0"},
+            {fid::Visibility, "10000"},
+            {fid::PresentWeather, "02"},
+            {fid::W1, "8"},
+            {fid::W2, "6"},
+            {fid::TotalCloud, "6"},
+            {fid::LowestCloud, "3"},
+            {fid::CH, "2"},
+            {fid::CM, "3"},
+            {fid::CL, "5"},
+            {fid::CloudHeight, "800"},
         };
         for (const auto& [id, typed] : observation) {
             view.Tab(id);
@@ -209,8 +232,8 @@ void BM_SaveCommand(benchmark::State& state) {
         state.SkipWithError("the report or the logbook record was not written");
         return;
     }
-    state.counters["floor_ratio"] = std::chrono::duration<double>(saving).count() /
-                                    std::chrono::duration<double>(floor).count();
+    state.counters["floor_ratio"] =
+        std::chrono::duration<double>(saving).count() / std::chrono::duration<double>(floor).count();
 }
 
 BENCHMARK(BM_LandCheckTileLoaded)->Unit(benchmark::kMicrosecond);

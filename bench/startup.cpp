@@ -81,7 +81,7 @@ void BM_StartToFirstWindow(benchmark::State& state) {
         state.counters["program_ms"] = program / runs * 1000.0;
         state.counters["bare_qt_ms"] = bare / runs * 1000.0;
         state.counters["bare_text_ms"] = bareText / runs * 1000.0;
-        state.counters["ratio"] = program / bare;           // goal: at most 1.2
+        state.counters["ratio"] = program / bare;  // goal: at most 1.2
         state.counters["ratio_to_text"] = program / bareText;
     }
 }

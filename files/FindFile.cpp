@@ -32,7 +32,8 @@ bool CFindFile::SetFilePath(const std::string& folder, const std::string& text) 
     return true;
 }
 
-std::vector<std::string> CFindFile::List(const std::string& folder, const std::string& text, CDeruridaApp* app) {
+std::vector<std::string> CFindFile::List(const std::string& folder, const std::string& text,
+                                         CDeruridaApp* app) {
     CFindFile finder(app);
     finder.SetFilePath(folder, text);
     return finder.Names();

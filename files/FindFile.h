@@ -20,7 +20,8 @@ class CFindFile {
     const std::vector<std::string>& Names() const { return m_names; }
 
     // The names at once.
-    static std::vector<std::string> List(const std::string& folder, const std::string& text, CDeruridaApp* app);
+    static std::vector<std::string> List(const std::string& folder, const std::string& text,
+                                         CDeruridaApp* app);
 
   private:
     CDeruridaApp* m_app;

@@ -127,8 +127,10 @@ bool CDeruridaDlg::Warn(int messageId) {
 bool IsTemperatureText(const std::string& t) {
     if (t.empty()) return false;
     std::size_t i = 0;
-    if (t[0] == '+' || t[0] == '-') i = 1;
-    else if (t[0] < '0' || t[0] > '9') return false;
+    if (t[0] == '+' || t[0] == '-')
+        i = 1;
+    else if (t[0] < '0' || t[0] > '9')
+        return false;
     if (i == t.size()) return false;  // a sign alone
     bool point = false;
     std::size_t afterPoint = 0;

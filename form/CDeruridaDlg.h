@@ -18,7 +18,7 @@ class CDeruridaApp;
 class IObservationFiles;
 
 class CDeruridaDlg {
-public:
+  public:
     CDeruridaDlg(CDeruridaApp& app, IFormView& view);
 
     // Opening sequence, once the window's controls exist.
@@ -135,7 +135,7 @@ public:
     const CDeruridaApp& app() const { return m_app; }
     IFormView& view() { return m_view; }
 
-private:
+  private:
     void applySwellRules();
     void applyHumidityRule();
     void enableField(int id, bool enabled, bool empty);

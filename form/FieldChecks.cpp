@@ -57,7 +57,9 @@ std::string CDeruridaDlg::FieldText(int id) {
     return t;
 }
 
-void CDeruridaDlg::MarkModified() { m_view.SetModified(fid::Year, true); }
+void CDeruridaDlg::MarkModified() {
+    m_view.SetModified(fid::Year, true);
+}
 
 bool CDeruridaDlg::Refuse(int fieldId, int messageId, int failFlag) {
     ReportError(messageId);
@@ -97,9 +99,9 @@ std::string CDeruridaDlg::Blanks(int id) {
 void CDeruridaDlg::CheckAllElements() {
     for (bool& flag : fail) flag = false;
     const bool psychrometer = m_app.fixedData.DewPointMethod == 1;
-    const int order1[] = {fid::Year,   fid::Month,  fid::Hour,   fid::Day,    fid::Tendency, fid::TendencyAmount,
-                          fid::SeaTemp, fid::LatDeg, fid::LonDeg, fid::LatMin, fid::LonMin,   fid::Ds,
-                          fid::Vs};
+    const int order1[] = {fid::Year,           fid::Month,   fid::Hour,   fid::Day,    fid::Tendency,
+                          fid::TendencyAmount, fid::SeaTemp, fid::LatDeg, fid::LonDeg, fid::LatMin,
+                          fid::LonMin,         fid::Ds,      fid::Vs};
     for (int id : order1) CheckField(id);
     DecodeGroup(fid::G222DsVs);
     CheckField(fid::Barometer);
@@ -115,16 +117,17 @@ void CDeruridaDlg::CheckAllElements() {
     DecodeGroup(fid::GIceGroup);
     for (int id : {fid::Is, fid::EsEs, fid::Rs}) CheckField(id);
     DecodeGroup(fid::G6IsEsEsRs);
-    for (int id : {fid::CM, fid::CH, fid::CL, fid::LowestCloud, fid::ApparentDir, fid::ApparentSpeed}) CheckField(id);
+    for (int id : {fid::CM, fid::CH, fid::CL, fid::LowestCloud, fid::ApparentDir, fid::ApparentSpeed})
+        CheckField(id);
     if (m_app.fixedData.WindInput == 0) {
         CheckField(fid::TrueSpeed);
         CheckField(fid::TrueDir);
     }
-    const int order2[] = {fid::TotalCloud,   fid::CloudHeight,    fid::Visibility,     fid::PresentWeather,
-                          fid::W1,           fid::W2,             fid::WavePeriod,     fid::WaveHeight,
-                          fid::Swell1Dir,    fid::Swell2Dir,      fid::Swell2Height,   fid::Swell1Height,
-                          fid::Swell1Period, fid::Swell2Period,   fid::Heading,        fid::ShipSpeed,
-                          fid::RecorderPeriod, fid::RecorderHeight, fid::Course};
+    const int order2[] = {
+        fid::TotalCloud,   fid::CloudHeight,    fid::Visibility,     fid::PresentWeather, fid::W1,
+        fid::W2,           fid::WavePeriod,     fid::WaveHeight,     fid::Swell1Dir,      fid::Swell2Dir,
+        fid::Swell2Height, fid::Swell1Height,   fid::Swell1Period,   fid::Swell2Period,   fid::Heading,
+        fid::ShipSpeed,    fid::RecorderPeriod, fid::RecorderHeight, fid::Course};
     for (int id : order2) CheckField(id);
     text[fid::GIce] = "ICE";
     text[fid::GCallSign] = m_app.fixedData.CallSign;

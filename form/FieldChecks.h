@@ -24,7 +24,8 @@ const CheckTable& FieldChecks();
 // One registration per concern (form/<Concern>Checks.cpp).
 void RegisterTimePositionChecks(CheckTable& table);  // year..hour, position, hemispheres, Ds, Vs
 void RegisterPressureChecks(CheckTable& table);      // loading state, barometer, a, ppp
-void RegisterTemperatureChecks(CheckTable& table);   // air, wet bulb, freeze, dry bulb, dew point, humidity, SST
-void RegisterWindChecks(CheckTable& table);          // true and apparent wind, heading, speed, course
-void RegisterWaveChecks(CheckTable& table);          // wind waves, swells, wave recorder
+void RegisterTemperatureChecks(
+    CheckTable& table);                      // air, wet bulb, freeze, dry bulb, dew point, humidity, SST
+void RegisterWindChecks(CheckTable& table);  // true and apparent wind, heading, speed, course
+void RegisterWaveChecks(CheckTable& table);  // wind waves, swells, wave recorder
 void RegisterWeatherCloudIceChecks(CheckTable& table);  // visibility, weather, clouds, ice

@@ -45,23 +45,47 @@ const ItemFields kItemFields[] = {
 
 void clearItemElements(Struct_Weather& r, ObservationItems::Item item, bool observed) {
     switch (item) {
-        case ObservationItems::CloudHeight: r.h.clear(); break;
-        case ObservationItems::Visibility: r.VV.clear(); break;
+        case ObservationItems::CloudHeight:
+            r.h.clear();
+            break;
+        case ObservationItems::Visibility:
+            r.VV.clear();
+            break;
         // Total cloud not observed is reported as "/", not left out.
-        case ObservationItems::TotalCloud: r.N = observed ? "" : "/"; break;
-        case ObservationItems::LowestCloudAmount: r.Nh.clear(); break;
-        case ObservationItems::CloudTypes: r.CL.clear(), r.CM.clear(), r.CH.clear(); break;
-        case ObservationItems::PresentWeather: r.ww.clear(); break;
-        case ObservationItems::PastWeather: r.W1.clear(), r.W2.clear(); break;
-        case ObservationItems::WindWave: r.PwPw.clear(), r.HwHw.clear(); break;
-        case ObservationItems::Swell1: r.dw1dw1.clear(), r.Pw1Pw1.clear(), r.Hw1Hw1.clear(); break;
-        case ObservationItems::Swell2: r.dw2dw2.clear(), r.Pw2Pw2.clear(), r.Hw2Hw2.clear(); break;
-        case ObservationItems::IceAccretion: r.Is.clear(), r.EsEs.clear(), r.Rs.clear(); break;
-        case ObservationItems::SeaIce: r.ci.clear(), r.Si.clear(), r.bi.clear(), r.Di.clear(), r.zi.clear(); break;
-        default: break;
+        case ObservationItems::TotalCloud:
+            r.N = observed ? "" : "/";
+            break;
+        case ObservationItems::LowestCloudAmount:
+            r.Nh.clear();
+            break;
+        case ObservationItems::CloudTypes:
+            r.CL.clear(), r.CM.clear(), r.CH.clear();
+            break;
+        case ObservationItems::PresentWeather:
+            r.ww.clear();
+            break;
+        case ObservationItems::PastWeather:
+            r.W1.clear(), r.W2.clear();
+            break;
+        case ObservationItems::WindWave:
+            r.PwPw.clear(), r.HwHw.clear();
+            break;
+        case ObservationItems::Swell1:
+            r.dw1dw1.clear(), r.Pw1Pw1.clear(), r.Hw1Hw1.clear();
+            break;
+        case ObservationItems::Swell2:
+            r.dw2dw2.clear(), r.Pw2Pw2.clear(), r.Hw2Hw2.clear();
+            break;
+        case ObservationItems::IceAccretion:
+            r.Is.clear(), r.EsEs.clear(), r.Rs.clear();
+            break;
+        case ObservationItems::SeaIce:
+            r.ci.clear(), r.Si.clear(), r.bi.clear(), r.Di.clear(), r.zi.clear();
+            break;
+        default:
+            break;
     }
 }
-
 
 }  // namespace
 
@@ -117,7 +141,8 @@ void CDeruridaDlg::ApplySettings(Scope scope) {
         text[fid::G1PaPaHaHa] = recorder ? "1****" : "";
 
         const bool psychrometer = f.DewPointMethod == 1;
-        for (int id : {fid::AirTemp, fid::WetBulb, fid::Freeze, fid::G8SwTbTbTb}) m_view.SetEnabled(id, psychrometer);
+        for (int id : {fid::AirTemp, fid::WetBulb, fid::Freeze, fid::G8SwTbTbTb})
+            m_view.SetEnabled(id, psychrometer);
         for (int id : {fid::DryBulb, fid::DewPoint, fid::G2SnTdTdTd}) m_view.SetEnabled(id, !psychrometer);
         m_view.SetEnabled(fid::Humidity, f.HumidityMethod == 0);
 
@@ -143,8 +168,9 @@ void CDeruridaDlg::ApplySettings(Scope scope) {
         }
     }
     ReadForm();
-    for (int id : {fid::G2PwPwHwHw, fid::G3dw1dw2, fid::G4Pw1Hw1, fid::G5Pw2Hw2, fid::G6IsEsEsRs, fid::G7wwW1W2,
-                   fid::G8NhCLCMCH, fid::GIceGroup, fid::GiRiXhVV, fid::G1PaPaHaHa, fid::GNddff})
+    for (int id :
+         {fid::G2PwPwHwHw, fid::G3dw1dw2, fid::G4Pw1Hw1, fid::G5Pw2Hw2, fid::G6IsEsEsRs, fid::G7wwW1W2,
+          fid::G8NhCLCMCH, fid::GIceGroup, fid::GiRiXhVV, fid::G1PaPaHaHa, fid::GNddff})
         DisplayGroup(id);
     WriteForm();
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 class IFormView {
-public:
+  public:
     virtual ~IFormView() = default;
     virtual std::string Text(int id) const = 0;
     // Writing a text that differs from the control's clears its modified mark.

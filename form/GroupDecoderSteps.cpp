@@ -10,7 +10,9 @@
 
 namespace groupdecoders {
 
-bool AllDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), IsDigit); }
+bool AllDigits(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), IsDigit);
+}
 
 bool Figures(std::string_view s, std::string_view allowed) {
     return std::all_of(s.begin(), s.end(),
@@ -73,7 +75,9 @@ bool Finish(CDeruridaDlg& form, int groupId) {
     return true;
 }
 
-bool Observed(CDeruridaDlg& form, ObservationItems::Item item) { return form.app().items.observed(item); }
+bool Observed(CDeruridaDlg& form, ObservationItems::Item item) {
+    return form.app().items.observed(item);
+}
 
 std::string HalfMetresToMetres(const std::string& code) {
     if (code.empty() || code == "00" || code == "99" || code == "//" || !AllDigits(code)) return code;

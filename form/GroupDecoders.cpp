@@ -45,7 +45,8 @@ bool decodeYYGGiw(CDeruridaDlg& form) {
             const int y = numtext::LeadingInt(year);
             // A four-figure year makes it a real calendar date; otherwise
             // February is given its leap day whenever the year allows it.
-            days = year.size() == 4 ? DaysInMonth(y, m) : (m == 2 ? (y % 4 == 0 ? 29 : 28) : DaysInMonth(2001, m));
+            days = year.size() == 4 ? DaysInMonth(y, m)
+                                    : (m == 2 ? (y % 4 == 0 ? 29 : 28) : DaysInMonth(2001, m));
         }
         const int d = numtext::LeadingInt(yy);
         if (!AllDigits(yy) || d < 1 || d > days) return RefuseGroup(form, id);
@@ -155,7 +156,8 @@ bool decodeQcLoLoLoLo(CDeruridaDlg& form) {
 // The cloud base field shows the upper limit of class h, the visibility field
 // the upper limit of class VV, both in metres.
 std::string cloudBaseMetres(const std::string& h) {
-    static const char* const kUpper[] = {"49", "99", "199", "299", "599", "999", "1499", "1999", "2499", "2500"};
+    static const char* const kUpper[] = {"49",  "99",   "199",  "299",  "599",
+                                         "999", "1499", "1999", "2499", "2500"};
     if (h.size() == 1 && IsDigit(h[0])) return kUpper[h[0] - '0'];
     return h;  // "/" or empty
 }
@@ -184,7 +186,8 @@ bool decodeiRiXhVV(CDeruridaDlg& form) {
     form.MarkModified();
     if (g.size() != 5 || g[0] != '4' || !Figures(g.substr(2), "*/")) return RefuseGroup(form, id);
     const std::string h = Element(g, 2, 1), vv = Element(g, 3, 2);
-    if (!form.silent && !vv.empty() && vv != "//" && (!AllDigits(vv) || vv[0] != '9')) return RefuseGroup(form, id, 35200);
+    if (!form.silent && !vv.empty() && vv != "//" && (!AllDigits(vv) || vv[0] != '9'))
+        return RefuseGroup(form, id, 35200);
     r.h = h;
     r.VV = vv;
     if (hObserved) PutField(form, fid::CloudHeight, cloudBaseMetres(h));
@@ -236,8 +239,8 @@ bool decodeNddff(CDeruridaDlg& form) {
         n = Element(g, 0, 1);
         dd = Element(g, 1, 2);
         ff = Element(g, 3, 2);
-        ok = Figures(g.substr(0, 1), "*/") && (dd.empty() || dd == "//" || dd == "99" ||
-                                               (AllDigits(dd) && numtext::LeadingInt(dd) <= 36));
+        ok = Figures(g.substr(0, 1), "*/") &&
+             (dd.empty() || dd == "//" || dd == "99" || (AllDigits(dd) && numtext::LeadingInt(dd) <= 36));
         ok = ok && (ff.empty() || ff == "//" || AllDigits(ff));
         // Calm is dd 00 with ff 00; one without the other is a slip.
         if (ok && AllDigits(dd) && AllDigits(ff) && !dd.empty() && !ff.empty())
@@ -330,7 +333,8 @@ bool decode1SnTTT(CDeruridaDlg& form) {
         return ClearGroup(form, id);
     }
     form.MarkModified();
-    if (g.size() != 5 || g[0] != '1' || !AllDigits(g) || (g[1] != '0' && g[1] != '1')) return RefuseGroup(form, id);
+    if (g.size() != 5 || g[0] != '1' || !AllDigits(g) || (g[1] != '0' && g[1] != '1'))
+        return RefuseGroup(form, id);
     const std::string sn = g.substr(1, 1), ttt = g.substr(2);
     if (!form.silent && !TemperatureWarningCheck(form, numtext::LeadingInt(ttt), sn, TemperatureKind::Air))
         return Refocus(form, id);
@@ -344,7 +348,8 @@ bool decode1SnTTT(CDeruridaDlg& form) {
     if (psychrometer) {
         if (NotAboveCheck(form, form.text[fid::WetBulb], form.text[fid::AirTemp], 35033, id, fid::G8SwTbTbTb))
             RecomputeDewPointFromPsychrometer(form);
-    } else if (NotAboveCheck(form, form.text[fid::DewPoint], form.text[fid::DryBulb], 35032, id, fid::G2SnTdTdTd)) {
+    } else if (NotAboveCheck(form, form.text[fid::DewPoint], form.text[fid::DryBulb], 35032, id,
+                             fid::G2SnTdTdTd)) {
         RecomputeWetBulbFromDewPoint(form);
     }
     return true;
@@ -421,7 +426,8 @@ bool decode5appp(CDeruridaDlg& form) {
     const std::string a = Element(g, 1, 1), ppp = Element(g, 2, 3);
     if (!(a.empty() || a == "/" || (IsDigit(a[0]) && a[0] <= '8'))) return RefuseGroup(form, id, 35026);
     if (!ppp.empty() && (!AllDigits(ppp) || numtext::LeadingInt(ppp) > 990)) return RefuseGroup(form, id);
-    if (!form.silent && !ppp.empty() && !CheckTendencyAmount(form, numtext::LeadingInt(ppp))) return Refocus(form, id);
+    if (!form.silent && !ppp.empty() && !CheckTendencyAmount(form, numtext::LeadingInt(ppp)))
+        return Refocus(form, id);
     r.a = a;
     r.ppp = ppp;
     PutField(form, fid::Tendency, a);
@@ -449,7 +455,8 @@ bool decode7wwW1W2(CDeruridaDlg& form) {
     form.MarkModified();
     if (g.size() != 5 || g[0] != '7') return RefuseGroup(form, id);
     const std::string ww = Element(g, 1, 2), w1 = Element(g, 3, 1), w2 = Element(g, 4, 1);
-    if (!(ww.empty() || ww == "//" || AllDigits(ww)) || !Figures(g.substr(3), "*/ ")) return RefuseGroup(form, id);
+    if (!(ww.empty() || ww == "//" || AllDigits(ww)) || !Figures(g.substr(3), "*/ "))
+        return RefuseGroup(form, id);
     if (!form.silent && !form.CheckPastWeatherPair(w1, w2)) {
         form.app().errorFlag = 1;  // also when the pair failed without a box
         return Refocus(form, id);
@@ -528,29 +535,51 @@ bool decode9GGgg(CDeruridaDlg& form) {
 
 bool CDeruridaDlg::DecodeGroup(int groupId) {
     switch (groupId) {
-        case fid::GYYGGiw: return decodeYYGGiw(*this);
-        case fid::G99LaLaLa: return decode99LaLaLa(*this);
-        case fid::GQcLoLoLoLo: return decodeQcLoLoLoLo(*this);
-        case fid::GiRiXhVV: return decodeiRiXhVV(*this);
-        case fid::GNddff: return decodeNddff(*this);
-        case fid::G00fff: return decode00fff(*this);
-        case fid::G1SnTTT: return decode1SnTTT(*this);
-        case fid::G2SnTdTdTd: return decode2SnTdTdTd(*this);
-        case fid::G4PPPP: return decode4PPPP(*this);
-        case fid::G5appp: return decode5appp(*this);
-        case fid::G7wwW1W2: return decode7wwW1W2(*this);
-        case fid::G8NhCLCMCH: return decode8NhCLCMCH(*this);
-        case fid::G9GGgg: return decode9GGgg(*this);
-        case fid::G222DsVs: return Decode222DsVs(*this);
-        case fid::G0SsTwTwTw: return Decode0SsTwTwTw(*this);
-        case fid::G1PaPaHaHa: return Decode1PaPaHaHa(*this);
-        case fid::G2PwPwHwHw: return Decode2PwPwHwHw(*this);
-        case fid::G3dw1dw2: return Decode3dw1dw2(*this);
+        case fid::GYYGGiw:
+            return decodeYYGGiw(*this);
+        case fid::G99LaLaLa:
+            return decode99LaLaLa(*this);
+        case fid::GQcLoLoLoLo:
+            return decodeQcLoLoLoLo(*this);
+        case fid::GiRiXhVV:
+            return decodeiRiXhVV(*this);
+        case fid::GNddff:
+            return decodeNddff(*this);
+        case fid::G00fff:
+            return decode00fff(*this);
+        case fid::G1SnTTT:
+            return decode1SnTTT(*this);
+        case fid::G2SnTdTdTd:
+            return decode2SnTdTdTd(*this);
+        case fid::G4PPPP:
+            return decode4PPPP(*this);
+        case fid::G5appp:
+            return decode5appp(*this);
+        case fid::G7wwW1W2:
+            return decode7wwW1W2(*this);
+        case fid::G8NhCLCMCH:
+            return decode8NhCLCMCH(*this);
+        case fid::G9GGgg:
+            return decode9GGgg(*this);
+        case fid::G222DsVs:
+            return Decode222DsVs(*this);
+        case fid::G0SsTwTwTw:
+            return Decode0SsTwTwTw(*this);
+        case fid::G1PaPaHaHa:
+            return Decode1PaPaHaHa(*this);
+        case fid::G2PwPwHwHw:
+            return Decode2PwPwHwHw(*this);
+        case fid::G3dw1dw2:
+            return Decode3dw1dw2(*this);
         case fid::G4Pw1Hw1:
-        case fid::G5Pw2Hw2: return DecodeSwellGroup(*this, groupId);
-        case fid::G6IsEsEsRs: return Decode6IsEsEsRs(*this);
-        case fid::G8SwTbTbTb: return Decode8SwTbTbTb(*this);
-        case fid::GIceGroup: return DecodeIceGroup(*this);
+        case fid::G5Pw2Hw2:
+            return DecodeSwellGroup(*this, groupId);
+        case fid::G6IsEsEsRs:
+            return Decode6IsEsEsRs(*this);
+        case fid::G8SwTbTbTb:
+            return Decode8SwTbTbTb(*this);
+        case fid::GIceGroup:
+            return DecodeIceGroup(*this);
         case fid::GTransmit:
         case fid::GCallSign:
             text[fid::GCallSign] = m_app.fixedData.CallSign;
@@ -560,7 +589,8 @@ bool CDeruridaDlg::DecodeGroup(int groupId) {
             text[fid::GIce] = "ICE";
             WriteForm();
             return true;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -571,10 +601,10 @@ bool CDeruridaDlg::DecodeGroup(int groupId) {
 void CDeruridaDlg::DecodeAllGroups() {
     text[fid::GCallSign] = m_app.fixedData.CallSign;
     WriteForm();
-    static const int kOrder[] = {fid::GYYGGiw,   fid::G8SwTbTbTb, fid::G2SnTdTdTd, fid::G5appp,     fid::G0SsTwTwTw,
-                                 fid::GQcLoLoLoLo, fid::G99LaLaLa, fid::G222DsVs,   fid::G4PPPP,     fid::GIceGroup,
-                                 fid::G8NhCLCMCH, fid::GNddff,     fid::GiRiXhVV,   fid::G7wwW1W2,   fid::G2PwPwHwHw,
-                                 fid::G3dw1dw2,   fid::G5Pw2Hw2,   fid::G4Pw1Hw1,   fid::G1PaPaHaHa, fid::G1SnTTT,
-                                 fid::G4PPPP,     fid::G9GGgg,     fid::G6IsEsEsRs};
+    static const int kOrder[] = {
+        fid::GYYGGiw,    fid::G8SwTbTbTb, fid::G2SnTdTdTd, fid::G5appp,    fid::G0SsTwTwTw, fid::GQcLoLoLoLo,
+        fid::G99LaLaLa,  fid::G222DsVs,   fid::G4PPPP,     fid::GIceGroup, fid::G8NhCLCMCH, fid::GNddff,
+        fid::GiRiXhVV,   fid::G7wwW1W2,   fid::G2PwPwHwHw, fid::G3dw1dw2,  fid::G5Pw2Hw2,   fid::G4Pw1Hw1,
+        fid::G1PaPaHaHa, fid::G1SnTTT,    fid::G4PPPP,     fid::G9GGgg,    fid::G6IsEsEsRs};
     for (int id : kOrder) DecodeGroup(id);
 }

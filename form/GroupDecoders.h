@@ -12,7 +12,9 @@ class CDeruridaDlg;
 
 namespace groupdecoders {
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool AllDigits(std::string_view s);
 // Every character is one of allowed or a digit.
 bool Figures(std::string_view s, std::string_view allowed);

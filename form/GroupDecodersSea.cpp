@@ -16,10 +16,16 @@ namespace {
 
 // A period or height pair of a wave group: "**" (not entered) or figures,
 // "/" or blanks.
-bool waveElement(const std::string& e) { return e == "**" || Figures(e, "/ "); }
+bool waveElement(const std::string& e) {
+    return e == "**" || Figures(e, "/ ");
+}
 
-int number(const std::string& code) { return numtext::LeadingInt(code); }
-bool numeric(const std::string& code) { return !code.empty() && AllDigits(code); }
+int number(const std::string& code) {
+    return numtext::LeadingInt(code);
+}
+bool numeric(const std::string& code) {
+    return !code.empty() && AllDigits(code);
+}
 
 }  // namespace
 
@@ -35,7 +41,8 @@ bool Decode222DsVs(CDeruridaDlg& form) {
         return ClearGroup(form, id);
     }
     form.MarkModified();
-    if (g.size() != 5 || g.compare(0, 3, "222") != 0 || !Figures(g.substr(3), "*/ ")) return RefuseGroup(form, id);
+    if (g.size() != 5 || g.compare(0, 3, "222") != 0 || !Figures(g.substr(3), "*/ "))
+        return RefuseGroup(form, id);
     r.Ds = Element(g, 3, 1);
     r.Vs = Element(g, 4, 1);
     PutField(form, fid::Ds, r.Ds);
@@ -265,7 +272,8 @@ bool Decode8SwTbTbTb(CDeruridaDlg& form) {
         return true;
     }
     form.MarkModified();
-    if (g.size() != 5 || g[0] != '8' || !AllDigits(g) || std::string_view("01256").find(g[1]) == std::string_view::npos)
+    if (g.size() != 5 || g[0] != '8' || !AllDigits(g) ||
+        std::string_view("01256").find(g[1]) == std::string_view::npos)
         return RefuseGroup(form, id);
     r.Sw = g.substr(1, 1);
     r.TbTbTb = g.substr(2);
@@ -294,8 +302,10 @@ bool DecodeIceGroup(CDeruridaDlg& form) {
     for (int i = 0; i < 5; ++i) {
         *elements[i] = clear ? std::string() : Element(g, static_cast<std::size_t>(i), 1);
         if (!observed) continue;
-        if (clear) ClearField(form, kFields[i]);
-        else PutField(form, kFields[i], *elements[i]);
+        if (clear)
+            ClearField(form, kFields[i]);
+        else
+            PutField(form, kFields[i], *elements[i]);
     }
     if (clear) return ClearGroup(form, id);
     return Finish(form, id);

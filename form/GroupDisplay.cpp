@@ -16,7 +16,9 @@ void CDeruridaDlg::DisplayGroup(int id) {
     const Struct_Weather& r = record;
     std::string g;
     switch (id) {
-        case fid::GYYGGiw: g = r.EncodeYYGGiw(); break;
+        case fid::GYYGGiw:
+            g = r.EncodeYYGGiw();
+            break;
         case fid::G99LaLaLa:
         case fid::GQcLoLoLoLo:
             text[fid::G99LaLaLa] = r.Encode99LaLaLa();
@@ -32,10 +34,18 @@ void CDeruridaDlg::DisplayGroup(int id) {
             text[fid::GNddff] = r.EncodeNddff();
             text[fid::G00fff] = r.Encode00fff();
             return;
-        case fid::G1SnTTT: g = r.Encode1SnTTT(); break;
-        case fid::G2SnTdTdTd: g = r.Encode2SnTdTdTd(); break;
-        case fid::G4PPPP: g = r.Encode4PPPP(); break;
-        case fid::G5appp: g = r.Encode5appp(); break;
+        case fid::G1SnTTT:
+            g = r.Encode1SnTTT();
+            break;
+        case fid::G2SnTdTdTd:
+            g = r.Encode2SnTdTdTd();
+            break;
+        case fid::G4PPPP:
+            g = r.Encode4PPPP();
+            break;
+        case fid::G5appp:
+            g = r.Encode5appp();
+            break;
         case fid::G7wwW1W2:
             g = r.Encode7wwW1W2();
             if (no(ObservationItems::PresentWeather)) overwrite(g, 1, "//");
@@ -46,26 +56,45 @@ void CDeruridaDlg::DisplayGroup(int id) {
             if (no(ObservationItems::CloudTypes)) overwrite(g, 2, "///");
             if (no(ObservationItems::LowestCloudAmount)) overwrite(g, 1, "/");
             break;
-        case fid::G9GGgg: g = r.HasActualTime() ? r.Encode9GGgg() : std::string(); break;
-        case fid::G222DsVs: g = r.Encode222DsVs(); break;
-        case fid::G0SsTwTwTw: g = r.Encode0SsTwTwTw(); break;
-        case fid::G1PaPaHaHa: g = m_app.fixedData.WaveRecorder == 0 ? r.Encode1PaPaHaHa() : std::string(); break;
-        case fid::G2PwPwHwHw: g = no(ObservationItems::WindWave) ? "2////" : r.Encode2PwPwHwHw(); break;
+        case fid::G9GGgg:
+            g = r.HasActualTime() ? r.Encode9GGgg() : std::string();
+            break;
+        case fid::G222DsVs:
+            g = r.Encode222DsVs();
+            break;
+        case fid::G0SsTwTwTw:
+            g = r.Encode0SsTwTwTw();
+            break;
+        case fid::G1PaPaHaHa:
+            g = m_app.fixedData.WaveRecorder == 0 ? r.Encode1PaPaHaHa() : std::string();
+            break;
+        case fid::G2PwPwHwHw:
+            g = no(ObservationItems::WindWave) ? "2////" : r.Encode2PwPwHwHw();
+            break;
         case fid::G3dw1dw2:
             g = r.Encode3dw1dw1dw2dw2();
             if (no(ObservationItems::Swell1)) overwrite(g, 1, "//");
             if (no(ObservationItems::Swell2)) overwrite(g, 3, "//");
             break;
-        case fid::G4Pw1Hw1: g = no(ObservationItems::Swell1) ? "4////" : r.Encode4Pw1Pw1Hw1Hw1(); break;
-        case fid::G5Pw2Hw2: g = no(ObservationItems::Swell2) ? "5////" : r.Encode5Pw2Pw2Hw2Hw2(); break;
-        case fid::G6IsEsEsRs: g = no(ObservationItems::IceAccretion) ? "6////" : r.Encode6IsEsEsRs(); break;
+        case fid::G4Pw1Hw1:
+            g = no(ObservationItems::Swell1) ? "4////" : r.Encode4Pw1Pw1Hw1Hw1();
+            break;
+        case fid::G5Pw2Hw2:
+            g = no(ObservationItems::Swell2) ? "5////" : r.Encode5Pw2Pw2Hw2Hw2();
+            break;
+        case fid::G6IsEsEsRs:
+            g = no(ObservationItems::IceAccretion) ? "6////" : r.Encode6IsEsEsRs();
+            break;
         case fid::G8SwTbTbTb:
             // Left as it stands until both figures exist: the officer may be typing the group.
             if (!r.HasWetBulb()) return;
             g = r.Encode8SwTbTbTb();
             break;
-        case fid::GIceGroup: g = no(ObservationItems::SeaIce) ? "/////" : r.EncodeIce(); break;
-        default: return;
+        case fid::GIceGroup:
+            g = no(ObservationItems::SeaIce) ? "/////" : r.EncodeIce();
+            break;
+        default:
+            return;
     }
     text[id] = g;
 }

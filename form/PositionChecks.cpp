@@ -32,8 +32,9 @@ std::string withoutLineBreaks(std::string text) {
 }
 
 bool isPositionControl(int id) {
-    return id == fid::LatDeg || id == fid::LatMin || id == fid::LonDeg || id == fid::LonMin || id == fid::LatN ||
-           id == fid::LatS || id == fid::LonE || id == fid::LonW || id == fid::G99LaLaLa || id == fid::GQcLoLoLoLo;
+    return id == fid::LatDeg || id == fid::LatMin || id == fid::LonDeg || id == fid::LonMin ||
+           id == fid::LatN || id == fid::LatS || id == fid::LonE || id == fid::LonW || id == fid::G99LaLaLa ||
+           id == fid::GQcLoLoLoLo;
 }
 
 // Ds, code table 0700, from the course made good in whole degrees.
@@ -79,12 +80,19 @@ std::string SeaMapTileOf(int latTenths, bool south, int lonTenths, bool west) {
     }
     std::string lon;
     if (!west) {
-        lon = lonTenths < 200 ? "W020" : lonTenths < 600 ? "E020" : lonTenths < 1000 ? "E060"
-            : lonTenths < 1400 ? "E100" : lonTenths < 1800 ? "E140" : "W180";
+        lon = lonTenths < 200    ? "W020"
+              : lonTenths < 600  ? "E020"
+              : lonTenths < 1000 ? "E060"
+              : lonTenths < 1400 ? "E100"
+              : lonTenths < 1800 ? "E140"
+                                 : "W180";
     } else {
         if (lonTenths > 1800) return "";
-        lon = lonTenths <= 200 ? "W020" : lonTenths <= 600 ? "W060" : lonTenths <= 1000 ? "W100"
-            : lonTenths <= 1400 ? "W140" : "W180";
+        lon = lonTenths <= 200    ? "W020"
+              : lonTenths <= 600  ? "W060"
+              : lonTenths <= 1000 ? "W100"
+              : lonTenths <= 1400 ? "W140"
+                                  : "W180";
     }
     const std::string lat = !south ? (latTenths > 400 ? "N90" : "N40") : latTenths < 100 ? "N40" : "S10";
     return lon + lat + ".src";
@@ -93,8 +101,8 @@ std::string SeaMapTileOf(int latTenths, bool south, int lonTenths, bool west) {
 std::string CDeruridaDlg::SeaMapTileName() {
     const double lat = tenthsOf(FieldText(fid::LatDeg), FieldText(fid::LatMin));
     const double lon = tenthsOf(FieldText(fid::LonDeg), FieldText(fid::LonMin));
-    return SeaMapTileOf(static_cast<int>(std::trunc(lat)), latHemisphere == 1, static_cast<int>(std::trunc(lon)),
-                        lonHemisphere == 1);
+    return SeaMapTileOf(static_cast<int>(std::trunc(lat)), latHemisphere == 1,
+                        static_cast<int>(std::trunc(lon)), lonHemisphere == 1);
 }
 
 void CDeruridaDlg::SeaMapCell(const std::string& tileName, int& column, int& row) {
@@ -166,11 +174,16 @@ int CDeruridaDlg::PositionChangeCheck() {
     // Meridians close in towards the poles, so the same run makes a larger
     // change of longitude; north of 80 deg it says nothing.
     double limit = 0.0;
-    if (lat2 < 400) limit = 0.7;
-    else if (lat2 < 500) limit = 1.0;
-    else if (lat2 < 600) limit = 1.4;
-    else if (lat2 < 700) limit = 2.0;
-    else if (lat2 < 800) limit = 2.7;
+    if (lat2 < 400)
+        limit = 0.7;
+    else if (lat2 < 500)
+        limit = 1.0;
+    else if (lat2 < 600)
+        limit = 1.4;
+    else if (lat2 < 700)
+        limit = 2.0;
+    else if (lat2 < 800)
+        limit = 2.7;
     if (lat2 < 800 && dLon > limit) result = 36002;
     return result;
 }

@@ -20,9 +20,9 @@
 
 namespace {
 
-
-
-bool hasBlankInside(const std::string& trimmed) { return trimmed.find(' ') != std::string::npos; }
+bool hasBlankInside(const std::string& trimmed) {
+    return trimmed.find(' ') != std::string::npos;
+}
 
 // The air temperature of the method in use reduces the reading through the
 // column of air below the barometer.
@@ -32,7 +32,8 @@ const std::string& airTemperatureText(CDeruridaDlg& form) {
 
 // Sea-level pressure in tenths of hPa, as the sea-level field shows it.
 long long seaLevelTenths(CDeruridaDlg& form, double readingHpa) {
-    const double hpa = readingHpa + BarometerCorrection(form.app().fixedData, airTemperatureText(form), readingHpa);
+    const double hpa =
+        readingHpa + BarometerCorrection(form.app().fixedData, airTemperatureText(form), readingHpa);
     return std::llround(hpa * 10.0);
 }
 
@@ -67,7 +68,9 @@ void storeSeaLevelPressure(CDeruridaDlg& form, long long tenths) {
 }
 
 // ppp as it is shown ("01.3") and as the record keeps it ("013").
-std::string pppShown(double hpa) { return numtext::FormatFixed(hpa, 1, 4, true); }
+std::string pppShown(double hpa) {
+    return numtext::FormatFixed(hpa, 1, 4, true);
+}
 std::string pppRecord(const std::string& shown) {
     std::string figures;
     for (char c : shown)
@@ -128,7 +131,9 @@ bool checkBarometer(CDeruridaDlg& form) {
     return true;
 }
 
-void enterBarometer(CDeruridaDlg& form) { form.fail[CDeruridaDlg::FailBarometer] = false; }
+void enterBarometer(CDeruridaDlg& form) {
+    form.fail[CDeruridaDlg::FailBarometer] = false;
+}
 
 bool checkTendencyType(CDeruridaDlg& form) {
     form.ReadForm();
@@ -274,12 +279,14 @@ void FillTendency(CDeruridaDlg& form) {
     const long long earlier = std::llround(numtext::LeadingDouble(form.pressure3hEarlier) * 10.0);
     const long long d = now - earlier;
     form.text[fid::Tendency] = d > 0 ? "2" : d == 0 ? "4" : "7";
-    if (std::llabs(d) < 250) form.text[fid::TendencyAmount] = pppShown(static_cast<double>(std::llabs(d)) / 10.0);
+    if (std::llabs(d) < 250)
+        form.text[fid::TendencyAmount] = pppShown(static_cast<double>(std::llabs(d)) / 10.0);
     form.record.a = form.text[fid::Tendency];
     // An amount of 25.0 hPa or more is left as the officer typed it; the
     // record takes it only as a valid ppp.
     const std::string ppp = CutAfterFirstDecimal(form.FieldText(fid::TendencyAmount));
-    form.record.ppp = isTendencyAmountText(ppp) ? pppRecord(pppShown(numtext::LeadingDouble(ppp))) : std::string();
+    form.record.ppp =
+        isTendencyAmountText(ppp) ? pppRecord(pppShown(numtext::LeadingDouble(ppp))) : std::string();
     form.DisplayGroup(fid::G5appp);
     form.WriteForm();
 }

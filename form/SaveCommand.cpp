@@ -8,7 +8,9 @@
 
 namespace {
 
-bool psychrometer(CDeruridaDlg& form) { return form.app().fixedData.DewPointMethod == 1; }
+bool psychrometer(CDeruridaDlg& form) {
+    return form.app().fixedData.DewPointMethod == 1;
+}
 
 IObservationFiles& observationFiles(CDeruridaDlg& form) {
     static SystemObservationFiles systemFiles;
@@ -20,7 +22,9 @@ IObservationFiles& observationFiles(CDeruridaDlg& form) {
 SaveCommand::SaveCommand(CDeruridaDlg& form, IFindingsScreen& findingsScreen)
     : m_form(form), m_findingsScreen(findingsScreen) {}
 
-bool SaveCommand::errorSet() const { return m_form.app().errorFlag != 0; }
+bool SaveCommand::errorSet() const {
+    return m_form.app().errorFlag != 0;
+}
 
 void SaveCommand::Save() {
     // Taking the focus runs the check of the field the officer was in, so
@@ -133,11 +137,21 @@ void SaveCommand::finalFieldCheck(int fieldId, int failFlag, bool keepOwnFailFla
     if (!keepOwnFailFlag) m_form.fail[failFlag] = true;
 }
 
-void SaveCommand::FinalCheckBarometer() { finalFieldCheck(fid::Barometer, CDeruridaDlg::FailBarometer, false); }
-void SaveCommand::FinalCheckAirTemperature() { finalFieldCheck(fid::AirTemp, CDeruridaDlg::FailAirTemp, false); }
-void SaveCommand::FinalCheckWetBulb() { finalFieldCheck(fid::WetBulb, CDeruridaDlg::FailWetBulb, true); }
-void SaveCommand::FinalCheckDryBulb() { finalFieldCheck(fid::DryBulb, CDeruridaDlg::FailDryBulb, false); }
-void SaveCommand::FinalCheckDewPoint() { finalFieldCheck(fid::DewPoint, CDeruridaDlg::FailDewPoint, true); }
+void SaveCommand::FinalCheckBarometer() {
+    finalFieldCheck(fid::Barometer, CDeruridaDlg::FailBarometer, false);
+}
+void SaveCommand::FinalCheckAirTemperature() {
+    finalFieldCheck(fid::AirTemp, CDeruridaDlg::FailAirTemp, false);
+}
+void SaveCommand::FinalCheckWetBulb() {
+    finalFieldCheck(fid::WetBulb, CDeruridaDlg::FailWetBulb, true);
+}
+void SaveCommand::FinalCheckDryBulb() {
+    finalFieldCheck(fid::DryBulb, CDeruridaDlg::FailDryBulb, false);
+}
+void SaveCommand::FinalCheckDewPoint() {
+    finalFieldCheck(fid::DewPoint, CDeruridaDlg::FailDewPoint, true);
+}
 
 // Cloud types all "0" (no cloud of any level) with a total cloud cover: N is
 // wrong or the types were not entered. A "/" is a type other than "0" here.
@@ -203,9 +217,13 @@ void SaveCommand::clearModifiedMarks() {
     for (const GroupField& g : kGroupFields) m_form.view().SetModified(g.id, false);
 }
 
-const Struct_Weather& SaveCommand::Record() const { return m_form.record; }
+const Struct_Weather& SaveCommand::Record() const {
+    return m_form.record;
+}
 
-bool SaveCommand::Silent() const { return m_form.silent; }
+bool SaveCommand::Silent() const {
+    return m_form.silent;
+}
 
 ObservationDateTexts SaveCommand::ObservationDate() const {
     return {m_form.FieldText(fid::Year), m_form.FieldText(fid::Month), m_form.FieldText(fid::Day),
@@ -220,4 +238,3 @@ std::string SaveCommand::Findings() {
 int SaveCommand::ShowFindings(const std::string& findings, int mode) {
     return m_findingsScreen.ShowFindings(findings, mode);
 }
-

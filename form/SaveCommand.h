@@ -20,10 +20,10 @@ class IFindingsScreen {
 };
 
 // Results of ExitCheck.
-inline constexpr int kExitSaved = 1;           // also: leave without saving
-inline constexpr int kExitNotSaved = 0;        // the form closes all the same
+inline constexpr int kExitSaved = 1;     // also: leave without saving
+inline constexpr int kExitNotSaved = 0;  // the form closes all the same
 inline constexpr int kExitStay = 3;
-inline constexpr int kExitStayToCorrect = 4;   // the report could not be saved and is to be corrected
+inline constexpr int kExitStayToCorrect = 4;  // the report could not be saved and is to be corrected
 
 class SaveCommand final : public ISaveForm {
   public:

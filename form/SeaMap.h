@@ -9,11 +9,11 @@
 #include <vector>
 
 class SeaMap {
-public:
+  public:
     // The lines of tile file name in folder (line ends stripped), or null
     // when the file cannot be read; a failed read is not retried.
     const std::vector<std::string>* Tile(const std::string& folder, const std::string& name);
 
-private:
+  private:
     std::map<std::string, std::optional<std::vector<std::string>>> m_tiles;  // by folder + name
 };

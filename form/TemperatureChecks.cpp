@@ -23,9 +23,12 @@ namespace {
 using numtext::FormatInt;
 using numtext::LeadingDouble;
 
-
-bool psychrometer(CDeruridaDlg& form) { return form.app().fixedData.DewPointMethod == 1; }
-bool cardWithLoadingStates(CDeruridaDlg& form) { return form.app().fixedData.CardType == 0; }
+bool psychrometer(CDeruridaDlg& form) {
+    return form.app().fixedData.DewPointMethod == 1;
+}
+bool cardWithLoadingStates(CDeruridaDlg& form) {
+    return form.app().fixedData.CardType == 0;
+}
 
 // A typed temperature that passed the text check, as the form shows it
 // ("05.3", "-12.4") and as its group codes it (sign code, three figures in tenths).
@@ -78,7 +81,9 @@ bool readingPair(CDeruridaDlg& form, int upperId, int lowerId, double& upper, do
     return true;
 }
 
-bool wetBulbIced(const CDeruridaDlg& form) { return form.wetBulbFrozen == 0; }
+bool wetBulbIced(const CDeruridaDlg& form) {
+    return form.wetBulbFrozen == 0;
+}
 
 void clearDewPoint(CDeruridaDlg& form) {
     form.text[fid::DewPoint] = CDeruridaDlg::Blanks(fid::DewPoint);
@@ -173,7 +178,8 @@ bool checkAirTemperature(CDeruridaDlg& form) {
     bool ok = true;
     if (!form.silent) {
         form.Accepted();
-        ok = NotAboveCheck(form, form.FieldText(fid::WetBulb), air.display, 35033, fid::AirTemp, fid::WetBulb);
+        ok =
+            NotAboveCheck(form, form.FieldText(fid::WetBulb), air.display, 35033, fid::AirTemp, fid::WetBulb);
     }
     recomputeSeaLevelPressure(form);
     if (!seaLevelPressureStillInRange(form, fid::AirTemp, CDeruridaDlg::FailAirTemp)) ok = false;
@@ -244,7 +250,8 @@ bool checkDryBulb(CDeruridaDlg& form) {
     RecomputeHumidityFromDewPoint(form);
     RecomputeWetBulbFromDewPoint(form);
     form.Accepted();
-    bool ok = NotAboveCheck(form, form.FieldText(fid::DewPoint), dry.display, 35032, fid::DryBulb, fid::DewPoint);
+    bool ok =
+        NotAboveCheck(form, form.FieldText(fid::DewPoint), dry.display, 35032, fid::DryBulb, fid::DewPoint);
     recomputeSeaLevelPressure(form);
     if (!seaLevelPressureStillInRange(form, fid::DryBulb, CDeruridaDlg::FailDryBulb)) ok = false;
     form.WriteForm();
@@ -385,8 +392,11 @@ bool TemperatureWarningCheck(CDeruridaDlg& form, int tenths, const std::string& 
     struct Messages {
         int sign, above40, below25;
     };
-    static const Messages kAir{35008, 36006, 36007}, kDewPoint{35009, 36013, 36014}, kWetBulb{35007, 36015, 36016};
-    const Messages& m = kind == TemperatureKind::Air ? kAir : kind == TemperatureKind::DewPoint ? kDewPoint : kWetBulb;
+    static const Messages kAir{35008, 36006, 36007}, kDewPoint{35009, 36013, 36014},
+        kWetBulb{35007, 36015, 36016};
+    const Messages& m = kind == TemperatureKind::Air        ? kAir
+                        : kind == TemperatureKind::DewPoint ? kDewPoint
+                                                            : kWetBulb;
     if (sign != "0" && sign != "1") {
         form.ReportError(m.sign);
         return false;
@@ -396,13 +406,14 @@ bool TemperatureWarningCheck(CDeruridaDlg& form, int tenths, const std::string& 
     return true;
 }
 
-bool NotAboveCheck(CDeruridaDlg& form, const std::string& lowerText, const std::string& upperText, int messageId,
-                   int refocusId, int suspendingId) {
+bool NotAboveCheck(CDeruridaDlg& form, const std::string& lowerText, const std::string& upperText,
+                   int messageId, int refocusId, int suspendingId) {
     if (form.silent) return true;
     std::string lower = lowerText, upper = upperText;
     for (std::string* s : {&lower, &upper}) {
         const std::size_t first = s->find_first_not_of(' ');
-        *s = first == std::string::npos ? std::string() : s->substr(first, s->find_last_not_of(' ') - first + 1);
+        *s = first == std::string::npos ? std::string()
+                                        : s->substr(first, s->find_last_not_of(' ') - first + 1);
     }
     if (lower.empty() || upper.empty()) return true;
     if (LeadingDouble(lower) <= LeadingDouble(upper)) return true;
@@ -435,8 +446,8 @@ void RecomputeHumidityFromPsychrometer(CDeruridaDlg& form) {
     double air = 0, wet = 0;
     if (!readingPair(form, fid::AirTemp, fid::WetBulb, air, wet) || wet > air) return;
     const double p = humidityPressureHpa(form);
-    const HumidityFigures h = ComputedHumidityFigures(wetBulbIced(form) ? RhPsychroIce(air, wet, p)
-                                                                        : RhPsychro(air, wet, p));
+    const HumidityFigures h =
+        ComputedHumidityFigures(wetBulbIced(form) ? RhPsychroIce(air, wet, p) : RhPsychro(air, wet, p));
     if (h.record.empty()) return;
     form.record.RelativeHumidity = h.record;
     form.text[fid::Humidity] = h.display;

@@ -20,8 +20,8 @@ bool TemperatureWarningCheck(CDeruridaDlg& form, int tenths, const std::string& 
 // when both texts are filled and lower is above upper, and the focus is not in
 // suspendingId (the officer is on the way to correct the other one), shows
 // messageId, puts the focus on refocusId and returns false.
-bool NotAboveCheck(CDeruridaDlg& form, const std::string& lowerText, const std::string& upperText, int messageId,
-                   int refocusId, int suspendingId);
+bool NotAboveCheck(CDeruridaDlg& form, const std::string& lowerText, const std::string& upperText,
+                   int messageId, int refocusId, int suspendingId);
 
 // Recomputations from the temperature fields of the form, at the pressure the
 // barometer gives (1013.2 hPa assumed when no reading is entered). Each leaves

@@ -13,12 +13,13 @@
 
 namespace {
 
-
 bool isMovementCode(const std::string& text) {
     return text.size() == 1 && (text == "/" || (text[0] >= '0' && text[0] <= '9'));
 }
 
-std::string twoFigures(int value) { return numtext::FormatInt(value, 2, true); }
+std::string twoFigures(int value) {
+    return numtext::FormatInt(value, 2, true);
+}
 
 // The message's "%d" placeholders take the numbers in turn.
 std::string withNumbers(std::string message, std::initializer_list<int> numbers) {
@@ -132,7 +133,8 @@ bool checkDay(CDeruridaDlg& form) {
     const int d = numtext::LeadingInt(day);
     if (!AllDigits(day) || d < 1 || d > 31) return refuseWithNumbers(form, fid::Day, 35016, {days});
     // A day beyond this month waits while the officer has gone to the month to change it.
-    if (d > days && form.view().Focus() != fid::Month) return refuseWithNumbers(form, fid::Day, 35016, {days});
+    if (d > days && form.view().Focus() != fid::Month)
+        return refuseWithNumbers(form, fid::Day, 35016, {days});
     form.text[fid::Day] = twoFigures(d);
     storeTimeElement(form, &Struct_Weather::YY, form.text[fid::Day]);
     form.Accepted();
@@ -166,8 +168,8 @@ void recomputeQuadrant(CDeruridaDlg& form) {
     const bool latChosen = view.Checked(fid::LatN) || view.Checked(fid::LatS);
     const bool lonChosen = view.Checked(fid::LonE) || view.Checked(fid::LonW);
     r.Qc.clear();
-    if (form.FieldText(fid::LatDeg).empty() || lonDeg.empty() || !r.HasLatitude() || !latChosen || !lonChosen ||
-        lon < 0 || lon > 180)
+    if (form.FieldText(fid::LatDeg).empty() || lonDeg.empty() || !r.HasLatitude() || !latChosen ||
+        !lonChosen || lon < 0 || lon > 180)
         return;
     const bool south = form.latHemisphere == 1, west = form.lonHemisphere == 1;
     r.Qc = south ? (west ? "5" : "3") : (west ? "7" : "1");
@@ -225,7 +227,8 @@ bool checkMinutes(CDeruridaDlg& form, int fieldId, int degreesId, int limit, int
                   std::string Struct_Weather::*minutes) {
     form.ReadForm();
     std::string text = form.FieldText(fieldId);
-    if (numtext::LeadingInt(form.FieldText(degreesId)) == limit && AllDigits(form.FieldText(degreesId))) text = "00";
+    if (numtext::LeadingInt(form.FieldText(degreesId)) == limit && AllDigits(form.FieldText(degreesId)))
+        text = "00";
     if (text.empty()) return emptyPosition(form, fieldId, form.record.*minutes);
     form.MarkModified();
     const int value = numtext::LeadingInt(text);
@@ -236,7 +239,8 @@ bool checkMinutes(CDeruridaDlg& form, int fieldId, int degreesId, int limit, int
 }
 
 bool checkLatitudeDegrees(CDeruridaDlg& form) {
-    return checkDegrees(form, fid::LatDeg, fid::LatMin, 90, 2, 35018, &Struct_Weather::LaLa, &Struct_Weather::LaMinutes);
+    return checkDegrees(form, fid::LatDeg, fid::LatMin, 90, 2, 35018, &Struct_Weather::LaLa,
+                        &Struct_Weather::LaMinutes);
 }
 bool checkLongitudeDegrees(CDeruridaDlg& form) {
     return checkDegrees(form, fid::LonDeg, fid::LonMin, 180, 3, 35020, &Struct_Weather::LoLoLo,
@@ -269,8 +273,12 @@ bool checkHemisphere(CDeruridaDlg& form, bool latitude) {
     }
     return true;
 }
-bool checkLatitudeHemisphere(CDeruridaDlg& form) { return checkHemisphere(form, true); }
-bool checkLongitudeHemisphere(CDeruridaDlg& form) { return checkHemisphere(form, false); }
+bool checkLatitudeHemisphere(CDeruridaDlg& form) {
+    return checkHemisphere(form, true);
+}
+bool checkLongitudeHemisphere(CDeruridaDlg& form) {
+    return checkHemisphere(form, false);
+}
 
 // Ds and Vs: one code figure each, "/" when not determined.
 bool checkMovement(CDeruridaDlg& form, int fieldId, int message, std::string Struct_Weather::*element) {
@@ -294,7 +302,9 @@ bool checkDs(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::Ds)) return true;
     return checkMovement(form, fid::Ds, 35022, &Struct_Weather::Ds);
 }
-bool checkVs(CDeruridaDlg& form) { return checkMovement(form, fid::Vs, 35023, &Struct_Weather::Vs); }
+bool checkVs(CDeruridaDlg& form) {
+    return checkMovement(form, fid::Vs, 35023, &Struct_Weather::Vs);
+}
 
 }  // namespace
 

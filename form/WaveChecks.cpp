@@ -12,8 +12,9 @@
 
 namespace {
 
-
-std::string twoFigures(const std::string& t) { return t.size() == 1 ? "0" + t : t; }
+std::string twoFigures(const std::string& t) {
+    return t.size() == 1 ? "0" + t : t;
+}
 
 enum class Wave { WindWave, Swell, Instrument };
 
@@ -175,10 +176,12 @@ struct Swell {
     int group;  // the period and height group
 };
 
-const Swell kSwell1{fid::Swell1Dir,           fid::Swell1Period,         fid::Swell1Height,       &Struct_Weather::dw1dw1,
-                    &Struct_Weather::Pw1Pw1, &Struct_Weather::Hw1Hw1, fid::G4Pw1Hw1};
-const Swell kSwell2{fid::Swell2Dir,           fid::Swell2Period,         fid::Swell2Height,       &Struct_Weather::dw2dw2,
-                    &Struct_Weather::Pw2Pw2, &Struct_Weather::Hw2Hw2, fid::G5Pw2Hw2};
+const Swell kSwell1{
+    fid::Swell1Dir,          fid::Swell1Period,       fid::Swell1Height, &Struct_Weather::dw1dw1,
+    &Struct_Weather::Pw1Pw1, &Struct_Weather::Hw1Hw1, fid::G4Pw1Hw1};
+const Swell kSwell2{
+    fid::Swell2Dir,          fid::Swell2Period,       fid::Swell2Height, &Struct_Weather::dw2dw2,
+    &Struct_Weather::Pw2Pw2, &Struct_Weather::Hw2Hw2, fid::G5Pw2Hw2};
 
 // Tens of degrees 01..36, "//" not determined, "00" no swell; "99" (confused,
 // direction indeterminate) only for the first swell.

@@ -14,8 +14,9 @@
 
 namespace {
 
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One code figure: a digit or "/" (and "*", not entered, where allowed).
 bool isFigure(const std::string& t, bool starAllowed = false) {
@@ -51,7 +52,7 @@ struct Class {
 };
 
 // VV, code table 4377, in metres as the officer estimates them at sea.
-constexpr Class kVisibility[] = {{50, "90"},   {200, "91"},   {500, "92"},   {1000, "93"},  {2000, "94"},
+constexpr Class kVisibility[] = {{50, "90"},   {200, "91"},   {500, "92"},   {1000, "93"}, {2000, "94"},
                                  {4000, "95"}, {10000, "96"}, {20000, "97"}, {50000, "98"}};
 // h, code table 1600: height of the base of the lowest cloud.
 constexpr Class kCloudBase[] = {{50, "0"},   {100, "1"},  {200, "2"},  {300, "3"}, {600, "4"},
@@ -90,7 +91,9 @@ bool checkPresentWeather(CDeruridaDlg& form) {
 // Past weather. W1 is the higher code of the two; 0, 1 and 2 (cloud cover
 // during the period) exclude one another, so only one of them is reported.
 
-bool isCloudCoverCode(const std::string& w) { return w == "0" || w == "1" || w == "2"; }
+bool isCloudCoverCode(const std::string& w) {
+    return w == "0" || w == "1" || w == "2";
+}
 
 bool checkPastWeather(CDeruridaDlg& form, bool first) {
     const int own = first ? fid::W1 : fid::W2;
@@ -228,8 +231,8 @@ void fillFromTotalCloud(CDeruridaDlg& form, const std::string& n) {
         form.text[fid::CloudHeight] = "2500";
         r.h = "9";
     } else if (n == "9" || n == "/") {
-        for (auto [id, element] : {std::pair{fid::CL, &r.CL}, std::pair{fid::CM, &r.CM}, std::pair{fid::CH, &r.CH},
-                                   std::pair{fid::CloudHeight, &r.h}})
+        for (auto [id, element] : {std::pair{fid::CL, &r.CL}, std::pair{fid::CM, &r.CM},
+                                   std::pair{fid::CH, &r.CH}, std::pair{fid::CloudHeight, &r.h}})
             setCloud(form, id, *element, "/");
         setCloud(form, fid::LowestCloud, r.Nh, n == "9" ? "9" : "/");
     }
@@ -252,7 +255,8 @@ bool checkTotalCloud(CDeruridaDlg& form) {
         fillFromTotalCloud(form, t);
         form.DisplayGroup(fid::G8NhCLCMCH);
         form.DisplayGroup(fid::GiRiXhVV);
-        if (!lowestCloudNotAboveTotal(form) || !totalCloudAgainstTypes(form)) return refocus(form, fid::TotalCloud);
+        if (!lowestCloudNotAboveTotal(form) || !totalCloudAgainstTypes(form))
+            return refocus(form, fid::TotalCloud);
     }
     form.record.N = t;
     return stored(form, {fid::GNddff});
@@ -391,9 +395,13 @@ void RegisterWeatherCloudIceChecks(CheckTable& table) {
     t[fid::CM] = [](CDeruridaDlg& f) { return checkCloudType(f, fid::CM, &Struct_Weather::CM, 35168); };
     t[fid::CH] = [](CDeruridaDlg& f) { return checkCloudType(f, fid::CH, &Struct_Weather::CH, 35169); };
     t[fid::CloudHeight] = checkCloudHeight;
-    t[fid::Is] = [](CDeruridaDlg& f) { return checkIceFigure(f, fid::Is, &Struct_Weather::Is, '1', '5', 35209); };
+    t[fid::Is] = [](CDeruridaDlg& f) {
+        return checkIceFigure(f, fid::Is, &Struct_Weather::Is, '1', '5', 35209);
+    };
     t[fid::EsEs] = checkIceThickness;
-    t[fid::Rs] = [](CDeruridaDlg& f) { return checkIceFigure(f, fid::Rs, &Struct_Weather::Rs, '0', '4', 35210); };
+    t[fid::Rs] = [](CDeruridaDlg& f) {
+        return checkIceFigure(f, fid::Rs, &Struct_Weather::Rs, '0', '4', 35210);
+    };
     t[fid::Ci] = [](CDeruridaDlg& f) { return checkSeaIce(f, fid::Ci, &Struct_Weather::ci, 35203); };
     t[fid::Si] = [](CDeruridaDlg& f) { return checkSeaIce(f, fid::Si, &Struct_Weather::Si, 35204); };
     t[fid::Bi] = [](CDeruridaDlg& f) { return checkSeaIce(f, fid::Bi, &Struct_Weather::bi, 35206); };

@@ -20,15 +20,18 @@ using numtext::FormatInt;
 using numtext::LeadingDouble;
 using numtext::LeadingInt;
 
-
-
-
 // Knots are reported whole, a half knot going up.
-int wholeKnots(double knots) { return static_cast<int>(std::floor(knots + 0.5)); }
+int wholeKnots(double knots) {
+    return static_cast<int>(std::floor(knots + 0.5));
+}
 
-bool apparentWindEntered(CDeruridaDlg& form) { return form.app().fixedData.WindInput == 1; }
+bool apparentWindEntered(CDeruridaDlg& form) {
+    return form.app().fixedData.WindInput == 1;
+}
 
-void redrawWindGroups(CDeruridaDlg& form) { form.DisplayGroup(fid::GNddff); }  // Nddff and 00fff together
+void redrawWindGroups(CDeruridaDlg& form) {
+    form.DisplayGroup(fid::GNddff);
+}  // Nddff and 00fff together
 
 // The end of an empty check: blanks in the field, the error flag cleared unless silent.
 bool acceptEmpty(CDeruridaDlg& form, int fieldId) {
@@ -87,7 +90,8 @@ bool ddAndSpeedAgree(CDeruridaDlg& form, double knots) {
     if (message == 0) return true;
     form.ReportError(message);
     const int focus = form.view().Focus();
-    if (focus != fid::TrueDir && focus != fid::TrueSpeed && focus != fid::GNddff) form.view().SetFocus(fid::TrueSpeed);
+    if (focus != fid::TrueDir && focus != fid::TrueSpeed && focus != fid::GNddff)
+        form.view().SetFocus(fid::TrueSpeed);
     return false;
 }
 
@@ -175,7 +179,8 @@ bool checkDegrees(CDeruridaDlg& form, const ApparentInput& in, int lowest) {
         return true;
     }
     if (in.marksForm) form.MarkModified();
-    if (!AllDigits(t) || LeadingInt(t) < lowest || LeadingInt(t) > 360) return form.Refuse(in.fieldId, in.messageId);
+    if (!AllDigits(t) || LeadingInt(t) < lowest || LeadingInt(t) > 360)
+        return form.Refuse(in.fieldId, in.messageId);
     form.record.*in.element = t;
     form.Accepted();
     form.WriteForm();
@@ -207,17 +212,28 @@ bool checkKnots(CDeruridaDlg& form, const ApparentInput& in, double highest) {
 }
 
 const ApparentInput kApparentDir{fid::ApparentDir, 35141, false, true, &Struct_Weather::ApparentWindDir};
-const ApparentInput kApparentSpeed{fid::ApparentSpeed, 35142, false, true, &Struct_Weather::ApparentWindSpeed};
+const ApparentInput kApparentSpeed{fid::ApparentSpeed, 35142, false, true,
+                                   &Struct_Weather::ApparentWindSpeed};
 const ApparentInput kHeading{fid::Heading, 35151, true, true, &Struct_Weather::ShipHeading};
 const ApparentInput kShipSpeed{fid::ShipSpeed, 35152, false, false, &Struct_Weather::ShipSpeed};
 const ApparentInput kCourse{fid::Course, 35153, true, true, &Struct_Weather::ShipCourse};
 
-bool checkApparentDirection(CDeruridaDlg& form) { return checkDegrees(form, kApparentDir, 0); }
-bool checkApparentSpeed(CDeruridaDlg& form) { return checkKnots(form, kApparentSpeed, 999.9); }
+bool checkApparentDirection(CDeruridaDlg& form) {
+    return checkDegrees(form, kApparentDir, 0);
+}
+bool checkApparentSpeed(CDeruridaDlg& form) {
+    return checkKnots(form, kApparentSpeed, 999.9);
+}
 // A heading due north is written 360, never 0.
-bool checkHeading(CDeruridaDlg& form) { return checkDegrees(form, kHeading, 1); }
-bool checkShipSpeed(CDeruridaDlg& form) { return checkKnots(form, kShipSpeed, 99.9); }
-bool checkCourse(CDeruridaDlg& form) { return checkDegrees(form, kCourse, 0); }
+bool checkHeading(CDeruridaDlg& form) {
+    return checkDegrees(form, kHeading, 1);
+}
+bool checkShipSpeed(CDeruridaDlg& form) {
+    return checkKnots(form, kShipSpeed, 99.9);
+}
+bool checkCourse(CDeruridaDlg& form) {
+    return checkDegrees(form, kCourse, 0);
+}
 
 // dd in tens of degrees: 355 up to 5 degrees is north, 36; 5 up to 15 is 01.
 int directionTens(int degrees) {
@@ -243,8 +259,9 @@ void RecomputeTrueWind(CDeruridaDlg& form) {
         return;
     }
     int directionDeg = 0, speedKt = 0;
-    TrueWind(LeadingInt(course), LeadingInt(heading), LeadingDouble(r.ShipSpeed), LeadingDouble(r.ApparentWindDir),
-             wholeKnots(LeadingDouble(r.ApparentWindSpeed)), directionDeg, speedKt);
+    TrueWind(LeadingInt(course), LeadingInt(heading), LeadingDouble(r.ShipSpeed),
+             LeadingDouble(r.ApparentWindDir), wholeKnots(LeadingDouble(r.ApparentWindSpeed)), directionDeg,
+             speedKt);
     if (speedKt > 999) speedKt = 999;
     form.text[fid::TrueDir] = FormatInt(speedKt == 0 ? 0 : directionTens(directionDeg));
     form.text[fid::TrueSpeed] = FormatInt(speedKt);

@@ -1,7 +1,5 @@
 #include "platform/AtomicFile.h"
 
-#include "platform/UniqueFd.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <utility>
+
+#include "platform/UniqueFd.h"
 
 namespace {
 

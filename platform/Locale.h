@@ -3,7 +3,7 @@
 // language of the settings file; any other system always starts in English.
 
 class ILocale {
-public:
+  public:
     virtual ~ILocale() = default;
     virtual bool isJapanese() const = 0;
 };

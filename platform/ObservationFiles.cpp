@@ -31,9 +31,12 @@ FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, st
     // The temporary file's name starts with "." and does not end in ".tlx", so
     // no listing of reports offers it.
     switch (ReplaceFileAtomically(path, bytes)) {
-        case AtomicWriteResult::Written: return FileWriteStatus::Written;
-        case AtomicWriteResult::OpenFailed: return FileWriteStatus::OpenFailed;
-        case AtomicWriteResult::WriteFailed: break;
+        case AtomicWriteResult::Written:
+            return FileWriteStatus::Written;
+        case AtomicWriteResult::OpenFailed:
+            return FileWriteStatus::OpenFailed;
+        case AtomicWriteResult::WriteFailed:
+            break;
     }
     return FileWriteStatus::WriteFailed;
 }
@@ -51,7 +54,8 @@ FileWriteStatus SystemObservationFiles::AppendLine(const std::string& path, std:
         if (!S_ISREG(st.st_mode)) return FileWriteStatus::OpenFailed;
         // Nothing is written unless the whole old logbook was read: a short
         // read must never become a shorter logbook.
-        if (ReadSmallFile(path, kMaxLogbookBytes, bytes) != FileReadStatus::Read) return FileWriteStatus::OpenFailed;
+        if (ReadSmallFile(path, kMaxLogbookBytes, bytes) != FileReadStatus::Read)
+            return FileWriteStatus::OpenFailed;
         // A logbook edited ashore without a final line end, or cut between CR
         // and LF, is kept as it is: the new record starts on a line of its own.
         if (!bytes.empty() && bytes.back() == '\r')

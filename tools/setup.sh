@@ -8,7 +8,7 @@ ZERUDI_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libchm-dev fonts-ipafont-gothic
   googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   locales xvfb xauth
 )
 

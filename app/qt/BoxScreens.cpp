@@ -18,7 +18,7 @@ QSize DialogUnits(const QWidget* w, int x, int y) {
 }
 
 class BoxDialog : public QDialog {
-public:
+  public:
     BoxDialog(const BoxRequest& box, QWidget* parent) : QDialog(parent), m_screen(box.screen) {
         setWindowTitle(QString::fromStdString(box.title));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -26,10 +26,18 @@ public:
         auto* layout = new QVBoxLayout(this);
 
         switch (box.screen) {
-            case BoxScreen::ErrorBox: setObjectName("error"); break;
-            case BoxScreen::MessageBox1: setObjectName("241"); break;
-            case BoxScreen::MessageBox2: setObjectName("242"); break;
-            case BoxScreen::MessageBox3: setObjectName("254"); break;
+            case BoxScreen::ErrorBox:
+                setObjectName("error");
+                break;
+            case BoxScreen::MessageBox1:
+                setObjectName("241");
+                break;
+            case BoxScreen::MessageBox2:
+                setObjectName("242");
+                break;
+            case BoxScreen::MessageBox3:
+                setObjectName("254");
+                break;
         }
 
         if (box.screen == BoxScreen::MessageBox3) {
@@ -43,15 +51,18 @@ public:
         } else {
             auto* text = new QLabel(message);
             text->setObjectName(box.screen == BoxScreen::MessageBox2 ? "1766" : "1765");
-            text->setAlignment(box.screen == BoxScreen::ErrorBox ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            text->setAlignment(box.screen == BoxScreen::ErrorBox ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                 : Qt::AlignCenter);
             text->setWordWrap(true);
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             // Short messages stay on one line; long ones wrap at a readable width.
             int widest = 0;
-            for (const QString& line : message.split('\n')) widest = qMax(widest, text->fontMetrics().horizontalAdvance(line));
+            for (const QString& line : message.split('\n'))
+                widest = qMax(widest, text->fontMetrics().horizontalAdvance(line));
             text->setMinimumWidth(qMin(widest + 8, 480));
             layout->addWidget(text, 1);
-            setMinimumSize(box.screen == BoxScreen::ErrorBox ? DialogUnits(this, 187, 60) : DialogUnits(this, 187, 93));
+            setMinimumSize(box.screen == BoxScreen::ErrorBox ? DialogUnits(this, 187, 60)
+                                                             : DialogUnits(this, 187, 93));
         }
 
         // Left button 1 (default), middle 3, right 2: the ids of the layouts.
@@ -76,15 +87,18 @@ public:
     }
 
     // Escape and the window's close box count as the right button.
-    void reject() override { done(m_screen == BoxScreen::MessageBox2 ? kResultCancel
-                                   : m_screen == BoxScreen::ErrorBox  ? kResultOk
-                                                                      : kResultNo); }
+    void reject() override {
+        done(m_screen == BoxScreen::MessageBox2 ? kResultCancel
+             : m_screen == BoxScreen::ErrorBox  ? kResultOk
+                                                : kResultNo);
+    }
 
-private:
+  private:
     int ResultOf(const char* id) const {
         const std::string b = id;
         if (m_screen == BoxScreen::ErrorBox) return kResultOk;
-        if (m_screen == BoxScreen::MessageBox2) return b == "1" ? kResultOk : b == "3" ? kResultNo : kResultCancel;
+        if (m_screen == BoxScreen::MessageBox2)
+            return b == "1" ? kResultOk : b == "3" ? kResultNo : kResultCancel;
         return b == "1" ? kResultYes : kResultNo;
     }
 
@@ -93,7 +107,9 @@ private:
 
 }  // namespace
 
-QDialog* CreateBoxDialog(const BoxRequest& box, QWidget* parent) { return new BoxDialog(box, parent); }
+QDialog* CreateBoxDialog(const BoxRequest& box, QWidget* parent) {
+    return new BoxDialog(box, parent);
+}
 
 int QtBoxPresenter::Present(const BoxRequest& box) {
     QWidget* owner = QApplication::activeWindow();

@@ -14,6 +14,6 @@ QDialog* CreateBoxDialog(const BoxRequest& box, QWidget* parent);
 
 // Shows every box of the program modally over the active window.
 class QtBoxPresenter final : public IBoxPresenter {
-public:
+  public:
     int Present(const BoxRequest& box) override;
 };

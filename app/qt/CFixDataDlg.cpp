@@ -181,7 +181,7 @@ const FixedText kFixedTexts[] = {
 // Each edit box is named for the officer by the label that stands before it.
 struct EditName {
     int edit;
-    int label;        // its label's id, or 0 to use the texts below
+    int label;  // its label's id, or 0 to use the texts below
     const char* english;
     const char* japanese;
 };
@@ -203,19 +203,24 @@ const EditName kEditNames[] = {
 };
 
 // Which barometer controls each card type shows; the rest are hidden.
-const int kCardTypeZeroControls[] = {kCheckDateLabel, kCheckDateEdit, kCheckPortLabel, kCheckPortEdit,
-                                     kInstrumentLabel, kInstrumentCorrectionEdit, kInstrumentUnit,
-                                     kHeightColumnLabel, kCorrectionColumnLabel, kFullLoadRadio,
-                                     kInBallastRadio, kHeightFullLoadEdit, kCorrectionFullLoadEdit,
-                                     kHeightInBallastEdit, kCorrectionInBallastEdit, kFullLoadHeightUnit,
-                                     kFullLoadCorrectionUnit, kInBallastHeightUnit, kInBallastCorrectionUnit};
-const int kCardTypeOneControls[] = {kCheckDateLabel,     kCheckDateEdit,       kCheckPortLabel,      kCheckPortEdit,
-                                    kTotalCorrectionLabel, kTotalCorrectionEdit, kTotalCorrectionUnit};
-const int kBarometerReadOnlyEdits[] = {kCheckDateEdit,          kCheckPortEdit,          kTotalCorrectionEdit,
-                                       kInstrumentCorrectionEdit, kHeightFullLoadEdit,     kCorrectionFullLoadEdit,
-                                       kHeightInBallastEdit,    kCorrectionInBallastEdit};
+const int kCardTypeZeroControls[] = {
+    kCheckDateLabel,         kCheckDateEdit,          kCheckPortLabel,
+    kCheckPortEdit,          kInstrumentLabel,        kInstrumentCorrectionEdit,
+    kInstrumentUnit,         kHeightColumnLabel,      kCorrectionColumnLabel,
+    kFullLoadRadio,          kInBallastRadio,         kHeightFullLoadEdit,
+    kCorrectionFullLoadEdit, kHeightInBallastEdit,    kCorrectionInBallastEdit,
+    kFullLoadHeightUnit,     kFullLoadCorrectionUnit, kInBallastHeightUnit,
+    kInBallastCorrectionUnit};
+const int kCardTypeOneControls[] = {kCheckDateLabel,     kCheckDateEdit,        kCheckPortLabel,
+                                    kCheckPortEdit,      kTotalCorrectionLabel, kTotalCorrectionEdit,
+                                    kTotalCorrectionUnit};
+const int kBarometerReadOnlyEdits[] = {
+    kCheckDateEdit,      kCheckPortEdit,          kTotalCorrectionEdit, kInstrumentCorrectionEdit,
+    kHeightFullLoadEdit, kCorrectionFullLoadEdit, kHeightInBallastEdit, kCorrectionInBallastEdit};
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Writes a box only when its text changes (setText clears the modified mark),
 // and shows the start of a text longer than the box: a folder path or a
@@ -225,7 +230,9 @@ void setFieldText(QLineEdit* e, const std::string& text) {
     e->setText(qs(text));
     e->setCursorPosition(0);
 }
-std::string ss(const QString& s) { return s.toStdString(); }
+std::string ss(const QString& s) {
+    return s.toStdString();
+}
 
 QRadioButton* radio(int id, QButtonGroup* group, int index, QWidget* parent) {
     auto* button = new QRadioButton(parent);
@@ -360,7 +367,8 @@ QWidget* CFixDataDlg::buildBarometerGroup() {
     pairs->addWidget(correctionColumn, 0, 3, 1, 2);
     const struct {
         int radioId, heightId, heightUnit, correctionId, correctionUnit;
-    } rows[] = {{kFullLoadRadio, kHeightFullLoadEdit, kFullLoadHeightUnit, kCorrectionFullLoadEdit, kFullLoadCorrectionUnit},
+    } rows[] = {{kFullLoadRadio, kHeightFullLoadEdit, kFullLoadHeightUnit, kCorrectionFullLoadEdit,
+                 kFullLoadCorrectionUnit},
                 {kInBallastRadio, kHeightInBallastEdit, kInBallastHeightUnit, kCorrectionInBallastEdit,
                  kInBallastCorrectionUnit}};
     int row = 1;
@@ -391,7 +399,8 @@ QWidget* CFixDataDlg::buildBarometerGroup() {
     for (QAbstractButton* b : m_loadStateGroup->buttons()) b->setEnabled(false);
     fitText(edit(kCheckDateEdit), "0000/00/00");
     fitText(edit(kCheckPortEdit), "YOKOHAMA");
-    for (int id : {kTotalCorrectionEdit, kInstrumentCorrectionEdit, kCorrectionFullLoadEdit, kCorrectionInBallastEdit})
+    for (int id :
+         {kTotalCorrectionEdit, kInstrumentCorrectionEdit, kCorrectionFullLoadEdit, kCorrectionInBallastEdit})
         fitText(edit(id), "+00.0");
     for (int id : {kHeightFullLoadEdit, kHeightInBallastEdit}) fitText(edit(id), "200");
     return m_barometerFrame;
@@ -435,22 +444,27 @@ void CFixDataDlg::buildLayout() {
     grid->addLayout(left, 0, 0);
 
     auto* middle = new QVBoxLayout;
+    middle->addWidget(radioFrame(kSstFrame, {kSstIntake, kSstIntake + 1, kSstIntake + 2, kSstIntake + 3},
+                                 m_sstGroup, this));
     middle->addWidget(
-        radioFrame(kSstFrame, {kSstIntake, kSstIntake + 1, kSstIntake + 2, kSstIntake + 3}, m_sstGroup, this));
-    middle->addWidget(radioFrame(kDewPointFrame, {kDewPointHygrometer, kPsychrometer}, m_dewPointGroup, this));
-    middle->addWidget(radioFrame(kHumidityMethodFrame, {kHumidityDirect, kHumidityComputed}, m_humidityMethodGroup, this));
-    middle->addWidget(radioFrame(kHumidityUnitFrame, {kHumidityUnitTenth, kHumidityUnitWhole}, m_humidityUnitGroup, this));
-    middle->addWidget(radioFrame(kTemperatureUnitFrame,
-                                 {kTemperatureUnitTenth, kTemperatureUnitTenth + 1, kTemperatureUnitTenth + 2},
-                                 m_temperatureUnitGroup, this));
+        radioFrame(kDewPointFrame, {kDewPointHygrometer, kPsychrometer}, m_dewPointGroup, this));
+    middle->addWidget(
+        radioFrame(kHumidityMethodFrame, {kHumidityDirect, kHumidityComputed}, m_humidityMethodGroup, this));
+    middle->addWidget(
+        radioFrame(kHumidityUnitFrame, {kHumidityUnitTenth, kHumidityUnitWhole}, m_humidityUnitGroup, this));
+    middle->addWidget(radioFrame(
+        kTemperatureUnitFrame, {kTemperatureUnitTenth, kTemperatureUnitTenth + 1, kTemperatureUnitTenth + 2},
+        m_temperatureUnitGroup, this));
     middle->addStretch();
     grid->addLayout(middle, 0, 1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(radioFrame(kWindInputFrame, {kTrueWind, kApparentWind}, m_windInputGroup, this));
     right->addWidget(radioFrame(kWindMethodFrame, {kBeaufort, kAnemometer}, m_windMethodGroup, this));
-    right->addWidget(radioFrame(kWaveRecorderFrame, {kWaveRecorderYes, kWaveRecorderNo}, m_waveRecorderGroup, this));
-    QGroupBox* vosClim = radioFrame(kVosClimFrame, {kVosClimRegistered, kVosClimUnregistered}, m_vosClimGroup, this);
+    right->addWidget(
+        radioFrame(kWaveRecorderFrame, {kWaveRecorderYes, kWaveRecorderNo}, m_waveRecorderGroup, this));
+    QGroupBox* vosClim =
+        radioFrame(kVosClimFrame, {kVosClimRegistered, kVosClimUnregistered}, m_vosClimGroup, this);
     for (int id : {kVosClimInput, kVosClimExplanation}) {
         auto* button = new QPushButton(vosClim);
         button->setObjectName(QString::number(id));
@@ -483,11 +497,14 @@ void CFixDataDlg::buildLayout() {
             [this] { m_app.ShowHelpTopic("Zerudi", "Capter4-1_J.htm", "Capter4-1_E.htm"); });
     connect(static_cast<QPushButton*>(control(kVosClimExplanation)), &QPushButton::clicked, this,
             [this] { m_app.ShowHelpTopic("VOSClim", "", ""); });
-    connect(static_cast<QPushButton*>(control(kVosClimInput)), &QPushButton::clicked, this, [this] { OnVosClimInput(); });
+    connect(static_cast<QPushButton*>(control(kVosClimInput)), &QPushButton::clicked, this,
+            [this] { OnVosClimInput(); });
     connect(m_windInputGroup, &QButtonGroup::idClicked, this, [this] { onWindChoice(); });
     connect(m_windMethodGroup, &QButtonGroup::idClicked, this, [this] { onWindChoice(); });
-    connect(m_vosClimGroup, &QButtonGroup::idClicked, this, [this](int index) { onVosClimChoice(index == 0); });
-    connect(m_humidityMethodGroup, &QButtonGroup::idClicked, this, [this](int index) { onHumidityMethod(index == 1); });
+    connect(m_vosClimGroup, &QButtonGroup::idClicked, this,
+            [this](int index) { onVosClimChoice(index == 0); });
+    connect(m_humidityMethodGroup, &QButtonGroup::idClicked, this,
+            [this](int index) { onHumidityMethod(index == 1); });
 }
 
 void CFixDataDlg::SetTexts() {
@@ -508,10 +525,12 @@ void CFixDataDlg::SetTexts() {
     }
     // What Enter, Space or a click on an area opens, for the officer who
     // reaches it with the keyboard or a screen reader.
-    const QString cardHint = QString::fromUtf8(japanese ? "クリックまたはEnterキーで気圧計点検結果を入力します"
-                                                        : "Click or press Enter to input the barometer check result");
-    const QString folderHint = QString::fromUtf8(japanese ? "クリックまたはEnterキーで保存先フォルダを選択します"
-                                                          : "Click or press Enter to select the folder");
+    const QString cardHint =
+        QString::fromUtf8(japanese ? "クリックまたはEnterキーで気圧計点検結果を入力します"
+                                   : "Click or press Enter to input the barometer check result");
+    const QString folderHint =
+        QString::fromUtf8(japanese ? "クリックまたはEnterキーで保存先フォルダを選択します"
+                                   : "Click or press Enter to select the folder");
     for (CClickFrame* area : {m_barometerFrame, m_reportFrame, m_logbookFrame}) {
         const QString& hint = area == m_barometerFrame ? cardHint : folderHint;
         area->setAccessibleDescription(hint);
@@ -529,11 +548,19 @@ void CFixDataDlg::SetTexts() {
     layoutByType();
 }
 
-QWidget* CFixDataDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
-QLineEdit* CFixDataDlg::edit(int id) const { return findChild<QLineEdit*>(QString::number(id)); }
+QWidget* CFixDataDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
+QLineEdit* CFixDataDlg::edit(int id) const {
+    return findChild<QLineEdit*>(QString::number(id));
+}
 
-void CFixDataDlg::SetFilePath(const std::string& path) { m_path = path; }
-void CFixDataDlg::SetStartUp(bool fileExisted) { m_startUp = fileExisted; }
+void CFixDataDlg::SetFilePath(const std::string& path) {
+    m_path = path;
+}
+void CFixDataDlg::SetStartUp(bool fileExisted) {
+    m_startUp = fileExisted;
+}
 void CFixDataDlg::SetVosClimValues(const std::string& deckCargoHeight, const std::string& loadLineDeparture) {
     m_values.DeckCargoHeight = deckCargoHeight;
     m_values.LoadLineDeparture = loadLineDeparture;
@@ -740,7 +767,8 @@ void CFixDataDlg::OnBarometerArea() {
 
 void CFixDataDlg::OnFolderArea(FolderKind kind) {
     if (!m_folderSelector) return;
-    const std::string& current = kind == FolderKind::Report ? m_app.settings.ReportFolder : m_app.settings.LogbookFolder;
+    const std::string& current =
+        kind == FolderKind::Report ? m_app.settings.ReportFolder : m_app.settings.LogbookFolder;
     const std::string start = current.empty() ? m_app.settings.DefaultSaveFolder : current;
     if (m_folderSelector(kind, start, this)) showFolders();
 }
@@ -749,7 +777,8 @@ bool CFixDataDlg::leavingChecksSkipped() const {
     // Cancel and Help must work whatever the field holds: pressing one of
     // them with the mouse takes the focus from the field first.
     QWidget* next = QApplication::focusWidget();
-    return (next == m_cancelButton || next == m_helpButton) && (QApplication::mouseButtons() & Qt::LeftButton);
+    return (next == m_cancelButton || next == m_helpButton) &&
+           (QApplication::mouseButtons() & Qt::LeftButton);
 }
 
 bool CFixDataDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -36,7 +36,8 @@ class CFixDataDlg : public QDialog {
     // Opens the folder screen for the report or logbook folder starting at
     // startFolder; true on OK, and then the application's settings hold the
     // new folder. Without a selector the folder areas do nothing.
-    void SetFolderSelector(std::function<bool(FolderKind kind, const std::string& startFolder, QWidget* parent)> selector);
+    void SetFolderSelector(
+        std::function<bool(FolderKind kind, const std::string& startFolder, QWidget* parent)> selector);
 
     // The opening steps, then exec() unless the screen accepted itself:
     // QDialog::Accepted or QDialog::Rejected.

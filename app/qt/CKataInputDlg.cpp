@@ -17,8 +17,8 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/PressedButton.h"
-#include "app/qt/TypingLimit.h"
 #include "app/qt/ScreenButtons.h"
+#include "app/qt/TypingLimit.h"
 
 namespace {
 

@@ -26,7 +26,9 @@ void CShowStatusDlg::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter, m_text);
 }
 
-QtBusyDisplay::~QtBusyDisplay() { delete m_window; }
+QtBusyDisplay::~QtBusyDisplay() {
+    delete m_window;
+}
 
 void QtBusyDisplay::SetFormEnabled(bool enabled) {
     if (!m_form) return;
@@ -34,7 +36,8 @@ void QtBusyDisplay::SetFormEnabled(bool enabled) {
     m_form->setEnabled(enabled);
     // The officer goes on in the field he went to (the check runs as he leaves
     // the last one), unless the form has put the focus elsewhere meanwhile.
-    if (enabled && m_focus && m_focus->isEnabled() && !m_form->focusWidget()) m_focus->setFocus(Qt::OtherFocusReason);
+    if (enabled && m_focus && m_focus->isEnabled() && !m_form->focusWidget())
+        m_focus->setFocus(Qt::OtherFocusReason);
     if (enabled) m_focus = nullptr;
 }
 

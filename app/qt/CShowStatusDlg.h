@@ -7,20 +7,20 @@
 #include "app/BusyWindow.h"
 
 class CShowStatusDlg : public QDialog {
-public:
+  public:
     CShowStatusDlg(const QString& text, bool japanese, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString m_text;
     bool m_japanese;
 };
 
 // The busy window of the main form.
 class QtBusyDisplay final : public IBusyDisplay {
-public:
+  public:
     explicit QtBusyDisplay(QWidget* form) : m_form(form) {}
     ~QtBusyDisplay() override;
     void SetFormEnabled(bool enabled) override;
@@ -28,7 +28,7 @@ public:
     void Close() override;
     void Pause(int milliseconds) override;
 
-private:
+  private:
     QWidget* m_form;
     CShowStatusDlg* m_window = nullptr;
     // Where the officer's focus was when the form was disabled: Qt drops the

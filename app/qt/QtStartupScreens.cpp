@@ -23,7 +23,8 @@ bool QtStartupScreens::FixedDataScreen(const std::string& path, FixedShipData& v
     return RunFixedDataScreen(*m_app, existed, values, nullptr);
 }
 
-bool QtStartupScreens::ObservationItemsScreen(const std::string& path, bool fileExisted, ObservationItems& values) {
+bool QtStartupScreens::ObservationItemsScreen(const std::string& path, bool fileExisted,
+                                              ObservationItems& values) {
     if (!m_app) return false;
     CKeyObserveDlg screen(*m_app, path, fileExisted, nullptr);
     const bool ok = screen.Run() == QDialog::Accepted;

@@ -26,8 +26,9 @@ ScreenButtons AddScreenButtons(QDialog* screen, QBoxLayout* layout, int okId, in
         b.help = make(helpId);
         if (app && helpTopic) {
             const std::string topic(helpTopic);
-            QObject::connect(b.help, &QPushButton::clicked, screen,
-                             [app, topic] { app->ShowHelpTopic("Zerudi", topic + "_J.htm", topic + "_E.htm"); });
+            QObject::connect(b.help, &QPushButton::clicked, screen, [app, topic] {
+                app->ShowHelpTopic("Zerudi", topic + "_J.htm", topic + "_E.htm");
+            });
         }
     }
     layout->addLayout(row);

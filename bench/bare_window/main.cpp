@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <cstring>
 
 int main(int argc, char** argv) {

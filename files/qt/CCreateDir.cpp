@@ -10,8 +10,8 @@
 #include "app/CDeruridaApp.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
-#include "files/FolderPaths.h"
 #include "app/qt/ScreenButtons.h"
+#include "files/FolderPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +78,10 @@ void CCreateDir::OnOk() {
     accept();
 }
 
-std::string CCreateDir::Folder() const { return m_parentField->text().toStdString(); }
+std::string CCreateDir::Folder() const {
+    return m_parentField->text().toStdString();
+}
 
-QWidget* CCreateDir::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CCreateDir::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}

@@ -91,4 +91,6 @@ std::string CDirectoryDrawList::ItemPath(const QTreeWidgetItem* item) const {
     return TreeItemPath(texts);
 }
 
-std::string CDirectoryDrawList::SelectedPath() const { return currentItem() ? ItemPath(currentItem()) : std::string(); }
+std::string CDirectoryDrawList::SelectedPath() const {
+    return currentItem() ? ItemPath(currentItem()) : std::string();
+}

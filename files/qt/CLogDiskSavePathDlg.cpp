@@ -82,7 +82,8 @@ W* withId(W* widget, int id) {
 CLogDiskSavePathDlg::CLogDiskSavePathDlg(CDeruridaApp& app, int mode, const std::string& currentFolder,
                                          const std::string& startTarget, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_app(app), m_mode(mode >= ReportFolderMode && mode <= CopyLogbookMode ? mode : ReportFolderMode) {
+      m_app(app),
+      m_mode(mode >= ReportFolderMode && mode <= CopyLogbookMode ? mode : ReportFolderMode) {
     setObjectName(QStringLiteral("206"));
     setModal(true);
     buildLayout();
@@ -91,7 +92,8 @@ CLogDiskSavePathDlg::CLogDiskSavePathDlg(CDeruridaApp& app, int mode, const std:
 
     // The logbook goes with the weather reports until the officer says otherwise.
     std::string target = startTarget;
-    if (m_mode == LogbookFolderMode && app.settings.LogbookFolder.empty() && !app.settings.ReportFolder.empty())
+    if (m_mode == LogbookFolderMode && app.settings.LogbookFolder.empty() &&
+        !app.settings.ReportFolder.empty())
         target = app.settings.ReportFolder;
     m_driveList->Fill(app.platform().drives.drives());
     m_currentEdit->setText(QString::fromStdString(currentFolder));
@@ -168,9 +170,12 @@ void CLogDiskSavePathDlg::SetTexts() {
 
     const auto set = [this](int id, const QString& text) {
         QWidget* c = control(id);
-        if (auto* label = qobject_cast<QLabel*>(c)) label->setText(text);
-        else if (auto* button = qobject_cast<QPushButton*>(c)) button->setText(text);
-        else if (auto* group = qobject_cast<QGroupBox*>(c)) group->setTitle(text);
+        if (auto* label = qobject_cast<QLabel*>(c))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QPushButton*>(c))
+            button->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(c))
+            group->setTitle(text);
         c->setAccessibleName(text);
     };
     set(kCurrentLabel, QString::fromUtf8(japanese ? t.labelJapanese : t.labelEnglish));
@@ -181,7 +186,8 @@ void CLogDiskSavePathDlg::SetTexts() {
     const bool jpSystem = m_app.settings.JapaneseSystem;
     set(kOk, QStringLiteral("OK"));
     set(kCancel, jpSystem && japanese ? QStringLiteral("ｷｬﾝｾﾙ") : QStringLiteral("Cancel"));
-    set(kCreateFolder, jpSystem && japanese ? QStringLiteral("新規フォルダの作成") : QStringLiteral("Create folder"));
+    set(kCreateFolder,
+        jpSystem && japanese ? QStringLiteral("新規フォルダの作成") : QStringLiteral("Create folder"));
     set(kArrow, jpSystem ? QStringLiteral("↓") : QStringLiteral("|\nV"));
     control(kArrow)->setAccessibleName(japanese ? QStringLiteral("矢印") : QStringLiteral("Arrow"));
 
@@ -195,7 +201,9 @@ void CLogDiskSavePathDlg::SetTexts() {
                                               : QStringLiteral("Weather report to copy"));
 }
 
-void CLogDiskSavePathDlg::setTarget(const std::string& folder) { m_targetEdit->setText(QString::fromStdString(folder)); }
+void CLogDiskSavePathDlg::setTarget(const std::string& folder) {
+    m_targetEdit->setText(QString::fromStdString(folder));
+}
 
 void CLogDiskSavePathDlg::positionOn(const std::string& folder) {
     m_driveList->SelectDriveOf(folder);
@@ -263,8 +271,14 @@ void CLogDiskSavePathDlg::OnOk() {
     accept();
 }
 
-std::string CLogDiskSavePathDlg::Target() const { return FolderWithSlash(m_targetEdit->text().toStdString()); }
+std::string CLogDiskSavePathDlg::Target() const {
+    return FolderWithSlash(m_targetEdit->text().toStdString());
+}
 
-std::string CLogDiskSavePathDlg::ChosenReport() const { return m_reportField->text().toStdString(); }
+std::string CLogDiskSavePathDlg::ChosenReport() const {
+    return m_reportField->text().toStdString();
+}
 
-QWidget* CLogDiskSavePathDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CLogDiskSavePathDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}

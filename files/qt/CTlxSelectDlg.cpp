@@ -10,8 +10,8 @@
 #include "app/CDeruridaApp.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
-#include "files/FindFile.h"
 #include "app/qt/ScreenButtons.h"
+#include "files/FindFile.h"
 
 namespace {
 constexpr int kFileList = 1661, kOk = 1886, kCancel = 1885;
@@ -68,4 +68,6 @@ void CTlxSelectDlg::OnOk() {
     accept();
 }
 
-QWidget* CTlxSelectDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CTlxSelectDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}

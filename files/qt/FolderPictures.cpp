@@ -64,7 +64,9 @@ void drawDriveBox(QPainter& p, const QColor& light) {
     p.drawEllipse(QPointF(12.0, 8.5), 1.1, 1.1);
 }
 
-void drawFixedDrive(QPainter& p) { drawDriveBox(p, QColor(40, 190, 60)); }
+void drawFixedDrive(QPainter& p) {
+    drawDriveBox(p, QColor(40, 190, 60));
+}
 
 void drawNetworkDrive(QPainter& p) {
     p.save();
@@ -126,13 +128,27 @@ QPixmap DrawFolderPicture(FolderPicture picture, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 16.0, size / 16.0);
     switch (picture) {
-        case FolderPicture::Folder: drawClosedFolder(p); break;
-        case FolderPicture::OpenFolder: drawOpenFolder(p); break;
-        case FolderPicture::FixedDrive: drawFixedDrive(p); break;
-        case FolderPicture::NetworkDrive: drawNetworkDrive(p); break;
-        case FolderPicture::CdRom: drawCdRom(p); break;
-        case FolderPicture::Removable: drawRemovable(p); break;
-        case FolderPicture::Ram: drawRam(p); break;
+        case FolderPicture::Folder:
+            drawClosedFolder(p);
+            break;
+        case FolderPicture::OpenFolder:
+            drawOpenFolder(p);
+            break;
+        case FolderPicture::FixedDrive:
+            drawFixedDrive(p);
+            break;
+        case FolderPicture::NetworkDrive:
+            drawNetworkDrive(p);
+            break;
+        case FolderPicture::CdRom:
+            drawCdRom(p);
+            break;
+        case FolderPicture::Removable:
+            drawRemovable(p);
+            break;
+        case FolderPicture::Ram:
+            drawRam(p);
+            break;
     }
     return pixmap;
 }
@@ -154,13 +170,20 @@ QIcon FolderItemIcon() {
 
 FolderPicture PictureOfDrive(DriveKind kind) {
     switch (kind) {
-        case DriveKind::Removable: return FolderPicture::Removable;
-        case DriveKind::CdRom: return FolderPicture::CdRom;
-        case DriveKind::Network: return FolderPicture::NetworkDrive;
-        case DriveKind::Ram: return FolderPicture::Ram;
-        case DriveKind::Fixed: break;
+        case DriveKind::Removable:
+            return FolderPicture::Removable;
+        case DriveKind::CdRom:
+            return FolderPicture::CdRom;
+        case DriveKind::Network:
+            return FolderPicture::NetworkDrive;
+        case DriveKind::Ram:
+            return FolderPicture::Ram;
+        case DriveKind::Fixed:
+            break;
     }
     return FolderPicture::FixedDrive;
 }
 
-QIcon DriveIcon(DriveKind kind) { return FolderPictureIcon(PictureOfDrive(kind)); }
+QIcon DriveIcon(DriveKind kind) {
+    return FolderPictureIcon(PictureOfDrive(kind));
+}

@@ -18,6 +18,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/qt/CShowStatusDlg.h"
 #include "app/qt/Captions.h"
+#include "app/qt/LanguageEvents.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/SaveCommand.h"
@@ -25,11 +26,10 @@
 #include "form/qt/CFocusEdit.h"
 #include "form/qt/CMyCheckBox.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
+#include "form/qt/CVersionDlg.h"
 #include "form/qt/CaptionControls.h"
 #include "form/qt/FormMenus.h"
-#include "form/qt/CVersionDlg.h"
 #include "form/qt/ShipSettingsScreens.h"
-#include "app/qt/LanguageEvents.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr int kFixedDataCommand = 32795, kItemsCommand = 32796, kVersionCommand 
 
 // The help files of the Help menu, opened at their start page.
 const std::map<int, const char*> kHelpFiles = {
-    {32800, "Zerudi"},         {32801, "WeatherCode"}, {32803, "Cloud"},    {32804, "BeaufortScale"},
+    {32800, "Zerudi"},        {32801, "WeatherCode"}, {32803, "Cloud"},    {32804, "BeaufortScale"},
     {32805, "ServicesofPMO"}, {32813, "Correction"},  {32802, "Inmarsat"}, {32815, "VOSClim"},
 };
 
@@ -52,13 +52,19 @@ struct AccessibleWords {
     const char* japanese;
 };
 const AccessibleWords kFieldWords[] = {
-    {fid::LatDeg, "degrees", "度"}, {fid::LatMin, "minutes", "分"},
-    {fid::LonDeg, "degrees", "度"}, {fid::LonMin, "minutes", "分"},
+    {fid::LatDeg, "degrees", "度"},
+    {fid::LatMin, "minutes", "分"},
+    {fid::LonDeg, "degrees", "度"},
+    {fid::LonMin, "minutes", "分"},
 };
 
-bool isTracked(const QWidget* w) { return qobject_cast<const CFocusEdit*>(w) || qobject_cast<const CMyCheckBox*>(w); }
+bool isTracked(const QWidget* w) {
+    return qobject_cast<const CFocusEdit*>(w) || qobject_cast<const CMyCheckBox*>(w);
+}
 
-int idOf(const QWidget* w) { return w ? w->objectName().toInt() : 0; }
+int idOf(const QWidget* w) {
+    return w ? w->objectName().toInt() : 0;
+}
 
 }  // namespace
 
@@ -111,7 +117,9 @@ CDeruridaDlgWindow::~CDeruridaDlgWindow() {
     m_logic->SetBusyDisplay(nullptr);
 }
 
-void CDeruridaDlgWindow::Open() { m_logic->Open(); }
+void CDeruridaDlgWindow::Open() {
+    m_logic->Open();
+}
 
 QWidget* CDeruridaDlgWindow::control(int id) const {
     auto it = m_controls.find(id);
@@ -182,10 +190,17 @@ void CDeruridaDlgWindow::setUnitTexts() {
     const bool singleByte = !m_app.settings.JapaneseSystem;
     for (const UnitLabel& u : m_units) {
         switch (u.unit) {
-            case Unit::Degree: u.label->setText(QStringLiteral("°")); break;
-            case Unit::Minute: u.label->setText(singleByte ? QStringLiteral("'") : QStringLiteral("′")); break;
-            case Unit::Celsius: u.label->setText(singleByte ? QStringLiteral("°C") : QStringLiteral("℃")); break;
-            case Unit::Fixed: break;
+            case Unit::Degree:
+                u.label->setText(QStringLiteral("°"));
+                break;
+            case Unit::Minute:
+                u.label->setText(singleByte ? QStringLiteral("'") : QStringLiteral("′"));
+                break;
+            case Unit::Celsius:
+                u.label->setText(singleByte ? QStringLiteral("°C") : QStringLiteral("℃"));
+                break;
+            case Unit::Fixed:
+                break;
         }
     }
 }
@@ -364,7 +379,9 @@ void CDeruridaDlgWindow::SetMenuEnabled(int commandId, bool enabled) {
     applyMenuStates();
 }
 
-void CDeruridaDlgWindow::SetAllControlsEnabled(bool enabled) { m_body->setEnabled(enabled); }
+void CDeruridaDlgWindow::SetAllControlsEnabled(bool enabled) {
+    m_body->setEnabled(enabled);
+}
 
 // ---- Focus -----------------------------------------------------------------
 
@@ -410,7 +427,8 @@ QWidget* CDeruridaDlgWindow::nextTabStop(QWidget* from, bool next) const {
         // A pair of radio buttons is one stop: the checked one, or the first.
         if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked()) {
             bool otherChecked = false;
-            for (QRadioButton* r : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            for (QRadioButton* r :
+                 radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                 otherChecked = otherChecked || (r != radio && r->isChecked() && r->isEnabled());
             if (otherChecked) continue;
         }
@@ -450,8 +468,11 @@ void CDeruridaDlgWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape: event->accept(); return;
-        default: QDialog::keyPressEvent(event);
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
     }
 }
 
@@ -463,9 +484,12 @@ void CDeruridaDlgWindow::closeEvent(QCloseEvent* event) {
 
 void CDeruridaDlgWindow::onFrameClicked(ClickableFrame* frame, QPoint pos) {
     static const std::map<int, int> kFrameScreens = {
-        {11000, 0},  {11017, 6},  {39020, kHumidityScreen}, {11028, 7},  {11005, 1},  {11006, 1},
-        {11033, 10}, {11037, 10}, {11041, 11},              {11054, 19}, {11053, 15}, {11044, 14},
-        {11049, 20}, {11043, 13}, {11042, 12},              {11013, 5},  {11029, 9},  {11023, 8},
+        {11000, 0},  {11017, 6},  {39020, kHumidityScreen},
+        {11028, 7},  {11005, 1},  {11006, 1},
+        {11033, 10}, {11037, 10}, {11041, 11},
+        {11054, 19}, {11053, 15}, {11044, 14},
+        {11049, 20}, {11043, 13}, {11042, 12},
+        {11013, 5},  {11029, 9},  {11023, 8},
         {11020, 25},
     };
     int screen = -1;

@@ -26,7 +26,7 @@ class QAction;
 
 class CDeruridaDlgWindow : public QDialog, public IFormView {
     Q_OBJECT
-public:
+  public:
     explicit CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent = nullptr);
     ~CDeruridaDlgWindow() override;
 
@@ -69,21 +69,21 @@ public:
     void SetMenuEnabled(int commandId, bool enabled) override;
     void SetAllControlsEnabled(bool enabled) override;
 
-signals:
+  signals:
     // An auxiliary screen asked for: F1 in a field (source = the field), or a
     // click on a frame or a clickable caption (source = that control).
     void auxScreenRequested(int screen, int sourceId);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
-public slots:
+  public slots:
     // Escape must not close the form; leaving goes through the Exit command.
     void reject() override {}
 
-private:
+  private:
     enum class Unit { Degree, Minute, Celsius, Fixed };
     struct UnitLabel {
         QLabel* label;
@@ -112,7 +112,7 @@ private:
     CDeruridaApp& m_app;
     std::unique_ptr<CDeruridaDlg> m_logic;
     std::unique_ptr<IFindingsScreen> m_findingsScreen;
-    std::unique_ptr<SaveCommand> m_saveCommand;  // Save and Exit
+    std::unique_ptr<SaveCommand> m_saveCommand;           // Save and Exit
     std::unique_ptr<IShipSettingsScreens> m_shipScreens;  // Fixed data, Observation item, VOSClim
     // The busy window over the form while the position check reads the sea map.
     std::unique_ptr<QtBusyDisplay> m_busyDisplay;

@@ -8,7 +8,7 @@
 
 class CFocusEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit CFocusEdit(int id, QWidget* parent = nullptr);
 
     int id() const { return m_id; }
@@ -24,19 +24,19 @@ public:
     // Where the focus is, as the form's Tab rules see it.
     virtual bool InGroupPanel() const { return false; }
 
-signals:
+  signals:
     void auxScreenRequested(int screen);
     void focusEntered(CFocusEdit* edit, Qt::FocusReason reason);
     void focusLeft(CFocusEdit* edit, Qt::FocusReason reason);
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void selectRange();
 
     int m_id;
@@ -48,7 +48,7 @@ private:
 
 class CFocusEdit1 : public CFocusEdit {
     Q_OBJECT
-public:
+  public:
     using CFocusEdit::CFocusEdit;
     bool InGroupPanel() const override { return true; }
 };

@@ -6,7 +6,7 @@
 
 class CHour3ErrorDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     // text: lines ending in CR LF.
     explicit CHour3ErrorDlg(const std::string& text, QWidget* parent = nullptr);
     QWidget* control(int id) const;

@@ -2,7 +2,8 @@
 
 #include <QFocusEvent>
 
-CMyCheckBox::CMyCheckBox(int id, const QString& caption, QWidget* parent) : QRadioButton(caption, parent), m_id(id) {
+CMyCheckBox::CMyCheckBox(int id, const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent), m_id(id) {
     setObjectName(QString::number(id));
     setAccessibleName(caption);
 }

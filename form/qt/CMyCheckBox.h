@@ -5,18 +5,18 @@
 
 class CMyCheckBox : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     CMyCheckBox(int id, const QString& caption, QWidget* parent = nullptr);
     int id() const { return m_id; }
 
-signals:
+  signals:
     void focusEntered(CMyCheckBox* button, Qt::FocusReason reason);
     void focusLeft(CMyCheckBox* button, Qt::FocusReason reason);
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     int m_id;
 };

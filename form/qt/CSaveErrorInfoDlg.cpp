@@ -1,10 +1,10 @@
 #include "form/qt/CSaveErrorInfoDlg.h"
 
 #include <QFontMetrics>
-#include <QRect>
-#include <algorithm>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
+#include <algorithm>
 
 #include "app/CDeruridaApp.h"
 #include "app/qt/Captions.h"
@@ -25,7 +25,8 @@ QString displayText(const std::string& findings) {
 
 }  // namespace
 
-CSaveErrorInfoDlg::CSaveErrorInfoDlg(CDeruridaApp& app, const std::string& findings, int mode, QWidget* parent)
+CSaveErrorInfoDlg::CSaveErrorInfoDlg(CDeruridaApp& app, const std::string& findings, int mode,
+                                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_app(app) {
     setObjectName(QStringLiteral("207"));
     setModal(true);

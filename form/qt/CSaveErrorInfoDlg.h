@@ -12,7 +12,7 @@ class CDeruridaApp;
 
 class CSaveErrorInfoDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Results, as the save sequence reads them.
     enum { NoSave = 0, SaveAs = 1, CorrectInput = 2 };
 
@@ -21,21 +21,21 @@ public:
     void SetTexts();
     QWidget* control(int id) const;
 
-public slots:
+  public slots:
     // Escape chooses nothing: the officer goes back to the form, as with "Correct input data".
     void reject() override { done(CorrectInput); }
 
-private:
+  private:
     CDeruridaApp& m_app;
 };
 
 // The findings screen of the main window, for the Save and Exit commands.
 class QtFindingsScreen final : public IFindingsScreen {
-public:
+  public:
     QtFindingsScreen(CDeruridaApp& app, QWidget* parent) : m_app(app), m_parent(parent) {}
     int ShowFindings(const std::string& findings, int mode) override;
 
-private:
+  private:
     CDeruridaApp& m_app;
     QWidget* m_parent;
 };

@@ -42,7 +42,9 @@ CVersionDlg::CVersionDlg(CDeruridaApp& app, QWidget* parent) : QDialog(parent), 
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
-QWidget* CVersionDlg::control(int id) const { return findChild<QWidget*>(QString::number(id)); }
+QWidget* CVersionDlg::control(int id) const {
+    return findChild<QWidget*>(QString::number(id));
+}
 
 void CVersionDlg::SetTexts() {
     const bool japanese = m_app.settings.Language == 1;
@@ -50,9 +52,10 @@ void CVersionDlg::SetTexts() {
     auto* name = static_cast<QLabel*>(control(kName));
     name->setText(QStringLiteral("ZERUDI for WIN  Version %1").arg(QStringLiteral(ZERUDI_VERSION)));
     auto* purpose = static_cast<QLabel*>(control(kPurpose));
-    purpose->setText(japanese ? QStringLiteral("船舶気象報（FM 13 SHIP）の作成と船舶気象観測表（IMMT-5）の記録")
-                              : QStringLiteral("Ship's weather reports (FM 13 SHIP) and the marine meteorological "
-                                               "logbook (IMMT-5) for voluntary observing ships"));
+    purpose->setText(japanese
+                         ? QStringLiteral("船舶気象報（FM 13 SHIP）の作成と船舶気象観測表（IMMT-5）の記録")
+                         : QStringLiteral("Ship's weather reports (FM 13 SHIP) and the marine meteorological "
+                                          "logbook (IMMT-5) for voluntary observing ships"));
     auto* ok = static_cast<QPushButton*>(control(kOk));
     ok->setText(QStringLiteral("OK"));
     for (QLabel* l : {name, purpose}) l->setAccessibleName(l->text());

@@ -16,7 +16,9 @@ void ClickableFrame::mousePressEvent(QMouseEvent* event) {
     emit clicked(this, event->position().toPoint());
 }
 
-void ClickableFrame::mouseReleaseEvent(QMouseEvent* event) { event->ignore(); }
+void ClickableFrame::mouseReleaseEvent(QMouseEvent* event) {
+    event->ignore();
+}
 
 ClickableLabel::ClickableLabel(int id, bool linkStyle, QWidget* parent) : QLabel(parent) {
     setObjectName(QString::number(id));

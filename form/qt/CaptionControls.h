@@ -9,19 +9,19 @@
 // to the frame around them.
 class ClickableFrame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     ClickableFrame(int id, bool clickable, QWidget* parent = nullptr);
     int id() const { return m_id; }
     bool clickable() const { return m_clickable; }
 
-signals:
+  signals:
     void clicked(ClickableFrame* frame, QPoint pos);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     int m_id;
     bool m_clickable;
 };
@@ -30,12 +30,12 @@ private:
 // of the captions that open their own screen.
 class ClickableLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     ClickableLabel(int id, bool linkStyle, QWidget* parent = nullptr);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };

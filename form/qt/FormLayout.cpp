@@ -2,8 +2,8 @@
 // frames sit on a grid in the order the officer reads the observation (time,
 // position and movement; pressure, temperatures, wind and sea temperature;
 // waves, visibility, weather and clouds, ice), the group panel below them.
-#include <QFontDatabase>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,10 +24,29 @@ namespace {
 // Frames a click opens a screen from (the others pass the click on).
 bool frameClickable(int id) {
     switch (id) {
-        case 11000: case 11005: case 11006: case 11009: case 11013: case 11017: case 11020: case 11023:
-        case 11028: case 11029: case 11033: case 11037: case 11041: case 11042: case 11043: case 11044:
-        case 11049: case 11053: case 11054: case 39020: return true;
-        default: return false;
+        case 11000:
+        case 11005:
+        case 11006:
+        case 11009:
+        case 11013:
+        case 11017:
+        case 11020:
+        case 11023:
+        case 11028:
+        case 11029:
+        case 11033:
+        case 11037:
+        case 11041:
+        case 11042:
+        case 11043:
+        case 11044:
+        case 11049:
+        case 11053:
+        case 11054:
+        case 39020:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -37,13 +56,37 @@ struct GroupLabel {
     const char* label;  // nullptr: caption 11073 from the string table
 };
 const GroupLabel kGroupLabels[4][8] = {
-    {{1085, nullptr}, {1090, "CALLSIGN"}, {1094, "Y Y G G i w"}, {1095, "9 9 LaLaLa"}, {1096, "QcLoLoLoLo"},
-     {1097, "iRiXhVV"}, {1098, "N d d f f"}, {1099, "( O O f f f ) "}},
-    {{1086, "1 Sn T T T"}, {1091, "2SnTdTdTd"}, {1100, "4 P P P P"}, {1101, "5 a p p p "}, {1102, "7wwW1W1"},
-     {1103, "8NhCLCMCH"}, {1104, "9 G G g g"}, {1105, "2 2 2 DsVs"}},
-    {{1087, "0SsTwTwTw"}, {1092, "1PaPaHaHa"}, {1106, "2PwPwHwHw"}, {1107, "3dw1dw1dw2dw2"}, {1108, "4Pw1Pw1Hw1Hw1"},
-     {1109, "5Pw2Pw2Hw2Hw2"}, {1110, "6IsEsEsRs"}, {1111, "8SwTbTbTb"}},
-    {{1088, "I C E"}, {1093, "ciSibiDizi"}, {0, nullptr}, {0, nullptr}, {0, nullptr}, {0, nullptr}, {0, nullptr},
+    {{1085, nullptr},
+     {1090, "CALLSIGN"},
+     {1094, "Y Y G G i w"},
+     {1095, "9 9 LaLaLa"},
+     {1096, "QcLoLoLoLo"},
+     {1097, "iRiXhVV"},
+     {1098, "N d d f f"},
+     {1099, "( O O f f f ) "}},
+    {{1086, "1 Sn T T T"},
+     {1091, "2SnTdTdTd"},
+     {1100, "4 P P P P"},
+     {1101, "5 a p p p "},
+     {1102, "7wwW1W1"},
+     {1103, "8NhCLCMCH"},
+     {1104, "9 G G g g"},
+     {1105, "2 2 2 DsVs"}},
+    {{1087, "0SsTwTwTw"},
+     {1092, "1PaPaHaHa"},
+     {1106, "2PwPwHwHw"},
+     {1107, "3dw1dw1dw2dw2"},
+     {1108, "4Pw1Pw1Hw1Hw1"},
+     {1109, "5Pw2Pw2Hw2Hw2"},
+     {1110, "6IsEsEsRs"},
+     {1111, "8SwTbTbTb"}},
+    {{1088, "I C E"},
+     {1093, "ciSibiDizi"},
+     {0, nullptr},
+     {0, nullptr},
+     {0, nullptr},
+     {0, nullptr},
+     {0, nullptr},
      {0, nullptr}},
 };
 
@@ -93,7 +136,8 @@ QLabel* CDeruridaDlgWindow::addUnit(QWidget* parent, Unit unit, const char* fixe
 
 ClickableFrame* CDeruridaDlgWindow::addFrame(int id, QWidget* parent) {
     auto* frame = new ClickableFrame(id, frameClickable(id), parent);
-    if (frame->clickable()) connect(frame, &ClickableFrame::clicked, this, &CDeruridaDlgWindow::onFrameClicked);
+    if (frame->clickable())
+        connect(frame, &ClickableFrame::clicked, this, &CDeruridaDlgWindow::onFrameClicked);
     m_controls[id] = frame;
     return frame;
 }
@@ -108,7 +152,8 @@ QLabel* CDeruridaDlgWindow::addCaption(int id, QWidget* parent) {
     if (auto it = kCaptionScreens.find(id); it != kCaptionScreens.end()) {
         auto* clickable = new ClickableLabel(id, it->second != 2, parent);
         const int screen = it->second;
-        connect(clickable, &ClickableLabel::clicked, this, [this, screen, id] { emit auxScreenRequested(screen, id); });
+        connect(clickable, &ClickableLabel::clicked, this,
+                [this, screen, id] { emit auxScreenRequested(screen, id); });
         label = clickable;
     } else {
         label = new QLabel(parent);
@@ -131,7 +176,8 @@ void CDeruridaDlgWindow::buildControls() {
     page->setSpacing(6);
 
     // A caption, its edit and its unit on one row of a frame's grid.
-    auto row = [this](QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit, const char* fixed = "") {
+    auto row = [this](QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit,
+                      const char* fixed = "") {
         QWidget* frame = grid->parentWidget();
         if (captionId) {
             QLabel* caption = addCaption(captionId, frame);
@@ -209,7 +255,7 @@ void CDeruridaDlgWindow::buildControls() {
             auto* button = new QRadioButton(loading);
             button->setObjectName(QString::number(id));
             m_controls[id] = button;
-                lh->addWidget(button);
+            lh->addWidget(button);
         }
         lh->addStretch();
         v->addWidget(loading);

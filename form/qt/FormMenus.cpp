@@ -47,8 +47,8 @@ bool MenuResources::Parse(std::string_view file, std::string* error) {
         if (parts[0] == "accel") {
             if (!allDigits(parts[1]) || parts[2].empty() || !allDigits(parts[3]))
                 return fail("an accelerator is \"accel\", its table, its keys and its command");
-            accelerators.push_back({numtext::LeadingInt(parts[1]), std::string(parts[2]),
-                                    numtext::LeadingInt(parts[3])});
+            accelerators.push_back(
+                {numtext::LeadingInt(parts[1]), std::string(parts[2]), numtext::LeadingInt(parts[3])});
             continue;
         }
         if (!allDigits(parts[0]) || !allDigits(parts[1]) || (parts[2] != "popup" && !allDigits(parts[2])))

@@ -8,10 +8,10 @@
 #include "app/qt/CVosClimDlg.h"
 #include "files/qt/CLogDiskSavePathDlg.h"
 
-bool SelectSaveFolder(CDeruridaApp& app, FolderKind kind, const std::string& current, const std::string& start,
-                      QWidget* parent, std::string* chosen) {
-    const int mode =
-        kind == FolderKind::Report ? CLogDiskSavePathDlg::ReportFolderMode : CLogDiskSavePathDlg::LogbookFolderMode;
+bool SelectSaveFolder(CDeruridaApp& app, FolderKind kind, const std::string& current,
+                      const std::string& start, QWidget* parent, std::string* chosen) {
+    const int mode = kind == FolderKind::Report ? CLogDiskSavePathDlg::ReportFolderMode
+                                                : CLogDiskSavePathDlg::LogbookFolderMode;
     CLogDiskSavePathDlg screen(app, mode, current, start, parent);
     if (screen.exec() != QDialog::Accepted) return false;
     if (chosen) *chosen = screen.Target();
@@ -24,7 +24,8 @@ bool RunFixedDataScreen(CDeruridaApp& app, bool startUpFileExisted, FixedShipDat
     screen.SetStartUp(startUpFileExisted);
     screen.SetVosClimValues(values.DeckCargoHeight, values.LoadLineDeparture);
     screen.SetFolderSelector([&app](FolderKind kind, const std::string& start, QWidget* owner) {
-        const std::string& current = kind == FolderKind::Report ? app.settings.ReportFolder : app.settings.LogbookFolder;
+        const std::string& current =
+            kind == FolderKind::Report ? app.settings.ReportFolder : app.settings.LogbookFolder;
         return SelectSaveFolder(app, kind, current, start, owner);
     });
     const bool ok = screen.Run() == QDialog::Accepted;

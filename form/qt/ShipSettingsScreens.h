@@ -14,8 +14,8 @@ class QWidget;
 // The folder screen for the report or logbook folder, showing current and
 // starting at start. On OK the screen has stored the folder in the settings
 // (and the settings file); chosen then holds it. True on OK.
-bool SelectSaveFolder(CDeruridaApp& app, FolderKind kind, const std::string& current, const std::string& start,
-                      QWidget* parent, std::string* chosen = nullptr);
+bool SelectSaveFolder(CDeruridaApp& app, FolderKind kind, const std::string& current,
+                      const std::string& start, QWidget* parent, std::string* chosen = nullptr);
 
 // The fixed data screen, opening on path; startUpFileExisted in start-up mode
 // when FIXDATA.DAT existed (a complete file then accepts the screen unseen).

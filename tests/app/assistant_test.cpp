@@ -15,9 +15,9 @@ TEST(CAssistantClass, FreeSpaceIsRealOnlyForRemovableDrives) {
     fake.drives.free = {{"/", 50ULL << 30}, {"/media/fd/", 1423 * 1024 + 1023}};
     CAssistantClass assistant(fake.services());
     EXPECT_EQ(assistant.FreeSpaceKB("/"), 1u);
-    EXPECT_EQ(assistant.FreeSpaceKB("/media/fd/"), 1423u);         // rounded down
+    EXPECT_EQ(assistant.FreeSpaceKB("/media/fd/"), 1423u);          // rounded down
     EXPECT_EQ(assistant.FreeSpaceKB("/media/fd/reports/"), 1423u);  // the drive of the path
-    EXPECT_EQ(assistant.FreeSpaceKB("/media/usb/"), 0u);             // the query failed
+    EXPECT_EQ(assistant.FreeSpaceKB("/media/usb/"), 0u);            // the query failed
 }
 
 TEST(CAssistantClass, StartMediumIsTheKindOfTheCurrentFoldersDrive) {

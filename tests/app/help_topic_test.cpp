@@ -12,7 +12,6 @@
 
 namespace {
 
-
 struct NoMainForm : FileStartupSteps {
     using FileStartupSteps::FileStartupSteps;
     void RunMainForm(CDeruridaApp&) override {}

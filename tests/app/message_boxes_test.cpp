@@ -47,12 +47,9 @@ TEST_F(Boxes, ButtonTextsFollowTheLanguage) {
         int language, type;
         std::vector<std::string> buttons;
     } rows[] = {
-        {0, 1, {"OK", "Cancel"}},
-        {0, 4, {"YES", "NO"}},
-        {0, 3, {"YES", "NO", "Cancel"}},
-        {1, 1, {"はい(&Y)", "ｷｬﾝｾﾙ"}},
-        {1, 4, {"はい(&Y)", "いいえ(&N)"}},
-        {1, 3, {"はい(&Y)", "いいえ(&N)", "ｷｬﾝｾﾙ"}},
+        {0, 1, {"OK", "Cancel"}},           {0, 4, {"YES", "NO"}},
+        {0, 3, {"YES", "NO", "Cancel"}},    {1, 1, {"はい(&Y)", "ｷｬﾝｾﾙ"}},
+        {1, 4, {"はい(&Y)", "いいえ(&N)"}}, {1, 3, {"はい(&Y)", "いいえ(&N)", "ｷｬﾝｾﾙ"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.language) + "/" + std::to_string(row.type));
@@ -141,7 +138,8 @@ TEST(TrimText, TrimsBothEndsAndTellsWhetherABlankIsLeftInside) {
         const char* in;
         const char* out;
         bool clean;
-    } rows[] = {{"  12 ", "12", true}, {"1 2", "1 2", false}, {"   ", "", true}, {"", "", true}, {"ab", "ab", true}};
+    } rows[] = {
+        {"  12 ", "12", true}, {"1 2", "1 2", false}, {"   ", "", true}, {"", "", true}, {"ab", "ab", true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.in);
         std::string text = row.in;
@@ -153,7 +151,9 @@ TEST(TrimText, TrimsBothEndsAndTellsWhetherABlankIsLeftInside) {
 struct FakeBusyDisplay : IBusyDisplay {
     std::vector<std::string> calls;
     void SetFormEnabled(bool e) override { calls.push_back(e ? "enable" : "disable"); }
-    void Show(const std::string& text, bool jp) override { calls.push_back("show " + text + (jp ? " J" : " E")); }
+    void Show(const std::string& text, bool jp) override {
+        calls.push_back("show " + text + (jp ? " J" : " E"));
+    }
     void Close() override { calls.push_back("close"); }
     void Pause(int ms) override { calls.push_back("pause " + std::to_string(ms)); }
 };
@@ -171,8 +171,8 @@ TEST_F(Boxes, BusyWindowAppearsOnlyWhenRunFromACdRom) {
     EXPECT_EQ(busy.ShowBusyWindow(false), 0);
     EXPECT_EQ(busy.ShowBusyWindow(false), 1);  // at most one busy window
     EXPECT_EQ(busy.ShowBusyWindow(true), 0);
-    EXPECT_EQ(display.calls,
-              (std::vector<std::string>{"disable", "show IN CALCULATING E", "enable", "pause 1000", "close"}));
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"disable", "show IN CALCULATING E", "enable",
+                                                       "pause 1000", "close"}));
 }
 
 }  // namespace

@@ -313,8 +313,8 @@ TEST(ReadPreviousReport, TheReportOfThreeHoursEarlierIsReadFromTheReportFolder) 
         Ship ship;
         if (!row.file.empty()) ship.files.files[row.file] = kEarlierReport;
         const ObservationDateTexts& d = row.date;
-        EXPECT_EQ(ReadPreviousReport(ship.files, row.folder, std::stoi(d.Year), std::stoi(d.Month), std::stoi(d.Day),
-                                     std::stoi(d.Hour)),
+        EXPECT_EQ(ReadPreviousReport(ship.files, row.folder, std::stoi(d.Year), std::stoi(d.Month),
+                                     std::stoi(d.Day), std::stoi(d.Hour)),
                   row.expected);
     }
 }

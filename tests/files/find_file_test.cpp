@@ -33,8 +33,8 @@ TEST(FindFile, ListsTheFilesWhoseNamesContainTheText) {
     TempDir dir;
     for (const char* name : {"13112812.tlx", "13112900.tlx", "13112906.TLX", "immt5.log", "notes.tlx.bak"})
         WriteBytes(dir / name, "x");
-    fs::create_directory(dir / "old.tlx");                // a folder, not a report
-    WriteBytes(dir / "old.tlx/13110100.tlx", "x");        // sub-folders are not searched
+    fs::create_directory(dir / "old.tlx");                  // a folder, not a report
+    WriteBytes(dir / "old.tlx/13110100.tlx", "x");          // sub-folders are not searched
     fs::create_symlink(dir / "missing", dir / "gone.tlx");  // a link to nothing is still no folder
     Program p;
     CFindFile finder(&p.app);

@@ -47,7 +47,8 @@ TEST(FolderPaths, AnItemPathAddsOneSlashAfterEachText) {
     EXPECT_EQ(TreeItemPath({"/"}), "/");
     EXPECT_EQ(TreeItemPath({"/", "home", "wx"}), "/home/wx/");
     EXPECT_EQ(TreeItemPath({"/media/usb/", "Copies"}), "/media/usb/Copies/");
-    EXPECT_EQ(ComponentsBelow("/media/usb/", "/media/usb/wx//2013/"), (std::vector<std::string>{"wx", "2013"}));
+    EXPECT_EQ(ComponentsBelow("/media/usb/", "/media/usb/wx//2013/"),
+              (std::vector<std::string>{"wx", "2013"}));
     EXPECT_EQ(ComponentsBelow("/", "/"), std::vector<std::string>{});
     EXPECT_EQ(ComponentsBelow("/media/usb/", "/home/"), std::vector<std::string>{});
 }

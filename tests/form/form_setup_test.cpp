@@ -102,7 +102,12 @@ TEST(FormSetup, TheNewObservationTakesTheNearestHour) {
     } rows[] = {
         {"12:30 stays in the hour", {2013, 11, 28, 12, 30, 0}, "2013", "11", "28", "12"},
         {"12:31 belongs to the next hour", {2013, 11, 28, 12, 31, 0}, "2013", "11", "28", "13"},
-        {"23:45 on 31 December is next year's first hour", {2013, 12, 31, 23, 45, 0}, "2014", "01", "01", "00"},
+        {"23:45 on 31 December is next year's first hour",
+         {2013, 12, 31, 23, 45, 0},
+         "2014",
+         "01",
+         "01",
+         "00"},
         {"23:31 on 28 February of a leap year", {2012, 2, 28, 23, 31, 0}, "2012", "02", "29", "00"},
         {"23:31 on 28 February of 1900, not a leap year", {1900, 2, 28, 23, 31, 0}, "1900", "03", "01", "00"},
     };
@@ -229,9 +234,9 @@ TEST(FormSetup, TemperatureTextCheck) {
     struct Row {
         const char* text;
         bool ok;
-    } rows[] = {{"5.3", true},   {"-05.3", true}, {"+12", true},   {"-", false},   {"+", false}, {"5.", false},
-                {"5.35", false}, {"1.2.3", false}, {"99.9", true}, {"100", false}, {"-100", false}, {"a1", false},
-                {"", false},     {"-.5", false},   {"0", true}};
+    } rows[] = {{"5.3", true},   {"-05.3", true}, {"+12", true},    {"-", false},   {"+", false},
+                {"5.", false},   {"5.35", false}, {"1.2.3", false}, {"99.9", true}, {"100", false},
+                {"-100", false}, {"a1", false},   {"", false},      {"-.5", false}, {"0", true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(IsTemperatureText(row.text), row.ok);

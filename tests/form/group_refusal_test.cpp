@@ -53,7 +53,8 @@ TEST(GroupRefusal, TwoRefusalsAtOnceLeaveTheFocusInOneOfThem) {
         row.batch(ship.form);
         EXPECT_NE(std::find(row.refusing.begin(), row.refusing.end(), ship.view.focus), row.refusing.end())
             << "focus in " << ship.view.focus;
-        EXPECT_TRUE(ship.form.record.PwPw.empty() && ship.form.record.HwHw.empty()) << "the refused group stored nothing";
+        EXPECT_TRUE(ship.form.record.PwPw.empty() && ship.form.record.HwHw.empty())
+            << "the refused group stored nothing";
         ship.view.Attach(nullptr);
     }
 }

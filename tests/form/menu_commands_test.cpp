@@ -42,7 +42,8 @@ TEST(MenuCommands, FixedDataToADewPointHygrometerSwapsTheTemperatureFieldsAndWri
     screens.fixedData = changed;
     FixedDataCommand(ship.form, screens);
 
-    for (int id : {fid::AirTemp, fid::WetBulb, fid::Freeze, fid::G8SwTbTbTb}) EXPECT_FALSE(ship.view.Enabled(id)) << id;
+    for (int id : {fid::AirTemp, fid::WetBulb, fid::Freeze, fid::G8SwTbTbTb})
+        EXPECT_FALSE(ship.view.Enabled(id)) << id;
     for (int id : {fid::DryBulb, fid::DewPoint, fid::G2SnTdTdTd}) EXPECT_TRUE(ship.view.Enabled(id)) << id;
     EXPECT_EQ(ship.view.focus, fid::Year);
     FixedShipData stored;
@@ -73,7 +74,8 @@ TEST(MenuCommands, ACardWithOneTotalCorrectionClosesTheLoadingButtonsAndRecomput
     screens.fixedData = single;
     FixedDataCommand(ship.form, screens);
 
-    for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast}) EXPECT_FALSE(ship.view.Enabled(id)) << id;
+    for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast})
+        EXPECT_FALSE(ship.view.Enabled(id)) << id;
     EXPECT_FALSE(ship.view.Checked(fid::FullLoad));
     EXPECT_FALSE(ship.view.Checked(fid::InBallast));
     EXPECT_EQ(ship.view.Text(fid::SeaLevel), "1011.7");

@@ -18,7 +18,8 @@ struct MappedShip : CheckedShip {
     }
 
     // The position as the form's variables hold it after the position fields.
-    void Place(const char* latDeg, const char* latMin, bool south, const char* lonDeg, const char* lonMin, bool west) {
+    void Place(const char* latDeg, const char* latMin, bool south, const char* lonDeg, const char* lonMin,
+               bool west) {
         form.text[fid::LatDeg] = latDeg;
         form.text[fid::LatMin] = latMin;
         form.text[fid::LonDeg] = lonDeg;
@@ -48,16 +49,19 @@ struct Cell {
 
 TEST(SeaMap, EachPositionHasItsTileRowAndColumn) {
     const Cell rows[] = {
-        {"Tokyo approaches: the tile's western edge", "35", "00", false, "140", "00", false, "E140N40.src", 50, 0},
-        {"40 deg N itself is the first row of the tile below", "40", "00", false, "140", "30", false, "E140N40.src", 0, 5},
-        {"the first tenth north of 40 deg is the northern tile's last row", "40", "06", false, "140", "30", false,
-         "E140N90.src", 499, 5},
-        {"south of the equator in the N40 tile, west of Greenwich", "0", "30", true, "10", "00", true, "W020N40.src",
-         405, 100},
+        {"Tokyo approaches: the tile's western edge", "35", "00", false, "140", "00", false, "E140N40.src",
+         50, 0},
+        {"40 deg N itself is the first row of the tile below", "40", "00", false, "140", "30", false,
+         "E140N40.src", 0, 5},
+        {"the first tenth north of 40 deg is the northern tile's last row", "40", "06", false, "140", "30",
+         false, "E140N90.src", 499, 5},
+        {"south of the equator in the N40 tile, west of Greenwich", "0", "30", true, "10", "00", true,
+         "W020N40.src", 405, 100},
         {"south of 10 deg S, east of 20 deg E", "15", "00", true, "30", "00", false, "E020S10.src", 50, 100},
-        {"an east longitude under 20 deg counts from 20 deg W", "35", "00", false, "5", "30", false, "W020N40.src", 50,
-         255},
-        {"south of 10 deg S the row counts from 10 deg S", "10", "30", true, "30", "00", false, "E020S10.src", 5, 100},
+        {"an east longitude under 20 deg counts from 20 deg W", "35", "00", false, "5", "30", false,
+         "W020N40.src", 50, 255},
+        {"south of 10 deg S the row counts from 10 deg S", "10", "30", true, "30", "00", false, "E020S10.src",
+         5, 100},
         {"polar tile east of Greenwich", "65", "00", true, "30", "00", false, "W000S60.src", 50, 300},
         {"polar tile at 60 deg W", "65", "00", true, "60", "00", true, "W060S60.src", 50, 0},
         {"180 deg E north of 40 deg N", "45", "00", false, "180", "00", false, "W180N90.src", 450, 0},
@@ -67,20 +71,26 @@ TEST(SeaMap, EachPositionHasItsTileRowAndColumn) {
         // Issue: the tile was chosen on the exact position but the cell on the
         // truncated tenths, so these read past the end of their tile (a false
         // land warning) or the mirrored cell.
-        {"40 deg 03' N stays in the tile of its row", "40", "03", false, "140", "30", false, "E140N40.src", 0, 5},
-        {"40 deg 05' N stays in the tile of its row", "40", "05", false, "30", "00", true, "W060N40.src", 0, 300},
-        {"20 deg 03' W stays in the tile of its column", "45", "00", false, "20", "03", true, "W020N90.src", 450, 0},
-        {"60 deg 05' W stays in the tile of its column", "45", "00", false, "60", "05", true, "W060N90.src", 450, 0},
-        {"100 deg 01' W stays in the tile of its column", "45", "00", false, "100", "01", true, "W100N90.src", 450, 0},
-        {"140 deg 04' W stays in the tile of its column", "45", "00", false, "140", "04", true, "W140N90.src", 450, 0},
+        {"40 deg 03' N stays in the tile of its row", "40", "03", false, "140", "30", false, "E140N40.src", 0,
+         5},
+        {"40 deg 05' N stays in the tile of its row", "40", "05", false, "30", "00", true, "W060N40.src", 0,
+         300},
+        {"20 deg 03' W stays in the tile of its column", "45", "00", false, "20", "03", true, "W020N90.src",
+         450, 0},
+        {"60 deg 05' W stays in the tile of its column", "45", "00", false, "60", "05", true, "W060N90.src",
+         450, 0},
+        {"100 deg 01' W stays in the tile of its column", "45", "00", false, "100", "01", true, "W100N90.src",
+         450, 0},
+        {"140 deg 04' W stays in the tile of its column", "45", "00", false, "140", "04", true, "W140N90.src",
+         450, 0},
         {"180 deg E south of 60 deg S is the first column of 180 deg W", "65", "00", true, "180", "00", false,
          "W180S60.src", 50, 0},
         {"60 deg 30' W south of 60 deg S is not mirrored about 60 deg W", "65", "00", true, "60", "30", true,
          "W120S60.src", 50, 595},
-        {"120 deg 30' W south of 60 deg S is not mirrored about 120 deg W", "65", "00", true, "120", "30", true,
-         "W180S60.src", 50, 595},
-        {"the first tenth west of Greenwich south of 60 deg S", "65", "00", true, "0", "03", true, "W000S60.src", 50,
-         0},
+        {"120 deg 30' W south of 60 deg S is not mirrored about 120 deg W", "65", "00", true, "120", "30",
+         true, "W180S60.src", 50, 595},
+        {"the first tenth west of Greenwich south of 60 deg S", "65", "00", true, "0", "03", true,
+         "W000S60.src", 50, 0},
     };
     MappedShip ship;
     for (const Cell& row : rows) {
@@ -194,9 +204,9 @@ TEST(SeaMap, AMissingOrShortTileIsNoMapNeverLand) {
 
 struct Change {
     const char* name;
-    const char* previous99, *previousQc;
-    const char* latDeg, *latMin;
-    const char* lonDeg, *lonMin;
+    const char *previous99, *previousQc;
+    const char *latDeg, *latMin;
+    const char *lonDeg, *lonMin;
     int message;
 };
 
@@ -230,10 +240,10 @@ TEST(PositionChange, LatitudeAndLongitudePerHourHaveTheirLimits) {
 
 struct Movement {
     const char* name;
-    const char* latDeg, *latMin;
+    const char *latDeg, *latMin;
     bool south;
-    const char* lonDeg, *lonMin;
-    const char* ds, *vs;
+    const char *lonDeg, *lonMin;
+    const char *ds, *vs;
 };
 
 TEST(ShipMovement, DsAndVsFromTheReportOfThreeHoursEarlier) {

@@ -232,16 +232,17 @@ TEST(PressureChecks, ALoadingStateChangeGoesIntoTheFixedDataAndThePressure) {
 TEST(PressureChecks, TendencyTypeAndAmount) {
     struct Row {
         const char* name;
-        const char* a;       // typed first, focus gone elsewhere
-        const char* ppp;     // then typed, focus gone elsewhere (nullptr: not typed)
+        const char* a;    // typed first, focus gone elsewhere
+        const char* ppp;  // then typed, focus gone elsewhere (nullptr: not typed)
         int focusAfterPpp;
-        int message;         // of the ppp check; 0 accepted
-        const char* shown;   // the ppp field afterwards
+        int message;        // of the ppp check; 0 accepted
+        const char* shown;  // the ppp field afterwards
         const char* recordPpp;
     } rows[] = {
         {"a 4 alone makes the amount 00.0", "4", nullptr, 0, 0, "00.0", "000"},
         {"a 4 with an amount is refused", "4", "01.0", fid::CloudHeight, 35212, "01.0", "000"},
-        {"a 4 with an amount waits while the officer is back in a", "4", "01.0", fid::Tendency, 0, "01.0", "010"},
+        {"a 4 with an amount waits while the officer is back in a", "4", "01.0", fid::Tendency, 0, "01.0",
+         "010"},
         {"the amount is cut to tenths", "2", "1.27", fid::CloudHeight, 0, "01.2", "012"},
         {"more than 99.0 is no amount", "2", "99.1", fid::CloudHeight, 35027, "99.1", "000"},
         {"more than 25.0 is stored, then refused", "2", "30", fid::CloudHeight, 35027, "30.0", "300"},

@@ -54,24 +54,50 @@ struct SavingShip : CheckedShip {
     // The observation of the worked example, field by field.
     void TypeExample() {
         const std::pair<int, const char*> typed[] = {
-            {fid::Year, "2013"},         {fid::Month, "11"},         {fid::Day, "28"},
-            {fid::Hour, "12"},           {fid::LatDeg, "30"},        {fid::LatMin, "15"},
-            {fid::LonDeg, "145"},        {fid::LonMin, "20"},        {fid::Ds, "3"},
-            {fid::Vs, "5"},              {fid::Barometer, "1012.3"}, {fid::Tendency, "2"},
-            {fid::TendencyAmount, "1.5"}, {fid::AirTemp, "15.2"},    {fid::WetBulb, "12.0"},
-            {fid::SeaTemp, "18.0"},      {fid::ApparentDir, "250"},  {fid::ApparentSpeed, "20.5"},
-            {fid::Heading, "90"},        {fid::ShipSpeed, "14"},     {fid::Course, "092.5"},
-            {fid::WavePeriod, "4"},      {fid::WaveHeight, "1.5"},   {fid::Swell1Dir, "30"},
-            {fid::Swell1Period, "8"},    {fid::Swell1Height, "2.0"}, {fid::Visibility, "10000"},
-            {fid::PresentWeather, "02"}, {fid::W1, "2"},             {fid::W2, "1"},
-            {fid::TotalCloud, "7"},      {fid::LowestCloud, "5"},    {fid::CH, "2"},
-            {fid::CM, "5"},              {fid::CL, "3"},             {fid::CloudHeight, "1000"},
+            {fid::Year, "2013"},
+            {fid::Month, "11"},
+            {fid::Day, "28"},
+            {fid::Hour, "12"},
+            {fid::LatDeg, "30"},
+            {fid::LatMin, "15"},
+            {fid::LonDeg, "145"},
+            {fid::LonMin, "20"},
+            {fid::Ds, "3"},
+            {fid::Vs, "5"},
+            {fid::Barometer, "1012.3"},
+            {fid::Tendency, "2"},
+            {fid::TendencyAmount, "1.5"},
+            {fid::AirTemp, "15.2"},
+            {fid::WetBulb, "12.0"},
+            {fid::SeaTemp, "18.0"},
+            {fid::ApparentDir, "250"},
+            {fid::ApparentSpeed, "20.5"},
+            {fid::Heading, "90"},
+            {fid::ShipSpeed, "14"},
+            {fid::Course, "092.5"},
+            {fid::WavePeriod, "4"},
+            {fid::WaveHeight, "1.5"},
+            {fid::Swell1Dir, "30"},
+            {fid::Swell1Period, "8"},
+            {fid::Swell1Height, "2.0"},
+            {fid::Visibility, "10000"},
+            {fid::PresentWeather, "02"},
+            {fid::W1, "2"},
+            {fid::W2, "1"},
+            {fid::TotalCloud, "7"},
+            {fid::LowestCloud, "5"},
+            {fid::CH, "2"},
+            {fid::CM, "5"},
+            {fid::CL, "3"},
+            {fid::CloudHeight, "1000"},
         };
         for (const auto& [id, text] : typed) Type(id, text);
         view.SetFocus(fid::Visibility);
     }
 
-    std::string ReportFile(const std::string& name) const { return ReadBytes(app.settings.ReportFolder + name); }
+    std::string ReportFile(const std::string& name) const {
+        return ReadBytes(app.settings.ReportFolder + name);
+    }
     std::string Logbook() const { return ReadBytes(app.settings.LogbookFolder + "immt5.log"); }
 };
 
@@ -81,11 +107,26 @@ struct SavingShip : CheckedShip {
 // 12.0 degC, W1W2 "21" breaks the past-weather pair rule), so the record holds
 // them and the batch of checks leaves them as they are.
 const std::pair<int, const char*> kExampleFields[] = {
-    {fid::Year, "2013"},       {fid::Month, "11"},         {fid::Day, "28"},         {fid::Hour, "12"},
-    {fid::LatDeg, "30"},       {fid::LatMin, "15"},        {fid::LonDeg, "145"},     {fid::LonMin, "20"},
-    {fid::Ds, "3"},            {fid::Vs, "5"},             {fid::Visibility, "10000"}, {fid::TotalCloud, "7"},
-    {fid::CloudHeight, "1000"}, {fid::Barometer, "1012.3"}, {fid::Tendency, "2"},     {fid::SeaTemp, "18.0"},
-    {fid::Swell1Dir, "30"},    {fid::Swell1Period, "8"},   {fid::Swell1Height, "2.0"}, {fid::Humidity, "71.0"},
+    {fid::Year, "2013"},
+    {fid::Month, "11"},
+    {fid::Day, "28"},
+    {fid::Hour, "12"},
+    {fid::LatDeg, "30"},
+    {fid::LatMin, "15"},
+    {fid::LonDeg, "145"},
+    {fid::LonMin, "20"},
+    {fid::Ds, "3"},
+    {fid::Vs, "5"},
+    {fid::Visibility, "10000"},
+    {fid::TotalCloud, "7"},
+    {fid::CloudHeight, "1000"},
+    {fid::Barometer, "1012.3"},
+    {fid::Tendency, "2"},
+    {fid::SeaTemp, "18.0"},
+    {fid::Swell1Dir, "30"},
+    {fid::Swell1Period, "8"},
+    {fid::Swell1Height, "2.0"},
+    {fid::Humidity, "71.0"},
 };
 
 void EnterExample(SavingShip& ship) {
@@ -139,7 +180,7 @@ TEST(SaveCommand, TheFindingsScreenDecidesWhatIsWritten) {
         bool atExit;
         int answer;
         bool written;
-        bool closes;    // at exit
+        bool closes;     // at exit
         bool marksKept;  // at exit
     } rows[] = {
         {"Save: Save as writes both files", false, 1, true, false, false},
@@ -234,23 +275,34 @@ TEST(SaveCommand, FinalChecksStopTheSave) {
         int message;
         int focus;
     } rows[] = {
-        {"a reading that gives a sea-level pressure of 1100 hPa", 1, {{fid::Barometer, "1100.0"}}, 35025,
+        {"a reading that gives a sea-level pressure of 1100 hPa",
+         1,
+         {{fid::Barometer, "1100.0"}},
+         35025,
          fid::Barometer},
         {"psychrometer: the air temperature", 1, {{fid::AirTemp, "15.x"}}, 35029, fid::AirTemp},
         {"psychrometer: the wet bulb", 1, {{fid::WetBulb, "12.x"}}, 35031, fid::WetBulb},
         {"hygrometer: the dry bulb", 0, {{fid::DryBulb, "15.x"}}, 35029, fid::DryBulb},
         {"hygrometer: the dew point", 0, {{fid::DewPoint, "10.x"}}, 35030, fid::DewPoint},
-        {"cloud types all 0 under a total cover of 5", 1,
-         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "5"}, {fid::CH, "0"}, {fid::CM, "0"}, {fid::CL, "0"}}, 35174,
+        {"cloud types all 0 under a total cover of 5",
+         1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "5"}, {fid::CH, "0"}, {fid::CM, "0"}, {fid::CL, "0"}},
+         35174,
          fid::TotalCloud},
-        {"no lowest cloud but a CM or CL type", 1,
-         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "0"}, {fid::CH, "2"}, {fid::CM, "5"}, {fid::CL, "0"}}, 35175,
+        {"no lowest cloud but a CM or CL type",
+         1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "0"}, {fid::CH, "2"}, {fid::CM, "5"}, {fid::CL, "0"}},
+         35175,
          fid::CM},
-        {"no CM or CL type but a lowest cloud", 1,
-         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "3"}, {fid::CH, "2"}, {fid::CM, "0"}, {fid::CL, "0"}}, 35177,
+        {"no CM or CL type but a lowest cloud",
+         1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "3"}, {fid::CH, "2"}, {fid::CM, "0"}, {fid::CL, "0"}},
+         35177,
          fid::LowestCloud},
-        {"a \"/\" type counts as a type other than 0", 1,
-         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "0"}, {fid::CH, "2"}, {fid::CM, "/"}, {fid::CL, "0"}}, 35175,
+        {"a \"/\" type counts as a type other than 0",
+         1,
+         {{fid::TotalCloud, "5"}, {fid::LowestCloud, "0"}, {fid::CH, "2"}, {fid::CM, "/"}, {fid::CL, "0"}},
+         35175,
          fid::CM},
     };
     for (const Row& row : rows) {
@@ -282,7 +334,8 @@ TEST(SaveCommand, FinalChecksThatDoNotStopTheSave) {
     } rows[] = {
         {"psychrometer: the hygrometer's dry bulb is not checked", 1, {{fid::DryBulb, "15.x"}}},
         {"hygrometer: the psychrometer's wet bulb is not checked", 0, {{fid::WetBulb, "12.x"}}},
-        {"cloud types all 0 with no lowest-cloud amount", 1,
+        {"cloud types all 0 with no lowest-cloud amount",
+         1,
          {{fid::TotalCloud, "5"}, {fid::LowestCloud, ""}, {fid::CH, "0"}, {fid::CM, "0"}, {fid::CL, "0"}}},
     };
     for (const Row& row : rows) {

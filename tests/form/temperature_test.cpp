@@ -45,7 +45,8 @@ TEST(TemperatureChecks, TypedTemperaturesAreNormalisedOrRefusedWithTheFieldsMess
             EXPECT_EQ(ship.view.focus, row.field);
             EXPECT_EQ(ship.view.Text(row.field), row.typed);  // kept as typed for the correction
             EXPECT_EQ(ship.app.errorFlag, 1);
-            EXPECT_TRUE(ship.form.fail[row.field == fid::AirTemp ? CDeruridaDlg::FailAirTemp : CDeruridaDlg::FailWetBulb]);
+            EXPECT_TRUE(ship.form.fail[row.field == fid::AirTemp ? CDeruridaDlg::FailAirTemp
+                                                                 : CDeruridaDlg::FailWetBulb]);
             EXPECT_EQ(r.TTT + r.TbTbTb, "");
             continue;
         }
@@ -140,8 +141,10 @@ TEST(TemperatureChecks, AWetBulbOrDewPointAboveTheAirIsRefusedUnlessTheOfficerIs
         int focusAfter;
         int message;  // 0: suspended
     } rows[] = {
-        {"wet bulb above the air temperature", 1, fid::AirTemp, fid::WetBulb, "10.0", "12.0", fid::SeaTemp, 35033},
-        {"air temperature below the wet bulb", 1, fid::WetBulb, fid::AirTemp, "12.0", "10.0", fid::SeaTemp, 35033},
+        {"wet bulb above the air temperature", 1, fid::AirTemp, fid::WetBulb, "10.0", "12.0", fid::SeaTemp,
+         35033},
+        {"air temperature below the wet bulb", 1, fid::WetBulb, fid::AirTemp, "12.0", "10.0", fid::SeaTemp,
+         35033},
         {"suspended while the focus is in the air temperature", 1, fid::AirTemp, fid::WetBulb, "10.0", "12.0",
          fid::AirTemp, 0},
         {"dew point above the dry bulb", 0, fid::DryBulb, fid::DewPoint, "10.0", "12.0", fid::SeaTemp, 35032},
@@ -244,7 +247,8 @@ TEST(TemperatureChecks, ThePsychrometerGivesTheDewPointAndHumidityOfTheCoreFormu
         EXPECT_EQ(ship.form.record.SnTd, td.sign);
         EXPECT_EQ(ship.form.record.TdTdTd, td.figures);
         EXPECT_EQ(ship.view.Text(fid::G2SnTdTdTd), "2" + td.sign + td.figures);
-        const HumidityFigures rh = ComputedHumidityFigures(row.iced ? RhPsychroIce(air, wet, p) : RhPsychro(air, wet, p));
+        const HumidityFigures rh =
+            ComputedHumidityFigures(row.iced ? RhPsychroIce(air, wet, p) : RhPsychro(air, wet, p));
         EXPECT_EQ(ship.form.record.RelativeHumidity, rh.record);
         EXPECT_EQ(ship.view.Text(fid::Humidity), rh.display);
     }
@@ -267,14 +271,17 @@ TEST(TemperatureChecks, TheHygrometerGivesTheWetBulbAndHumidityOfTheCoreFormulas
         ASSERT_TRUE(ship.Enter(fid::DryBulb, row.dry));
         ASSERT_TRUE(ship.Enter(fid::DewPoint, row.dew));
         const double dry = std::stod(row.dry), dew = std::stod(row.dew);
-        const TemperatureFigures tb = ComputedWetBulbFigures(WetBulb(dry, dew, PressureOf(ship, row.dry, 1013.2)));
+        const TemperatureFigures tb =
+            ComputedWetBulbFigures(WetBulb(dry, dew, PressureOf(ship, row.dry, 1013.2)));
         EXPECT_EQ(tb.sign, row.sw);
         EXPECT_EQ(ship.form.record.Sw, tb.sign);
         EXPECT_EQ(ship.form.record.TbTbTb, tb.figures);
-        EXPECT_EQ(ship.form.record.RelativeHumidity, ComputedHumidityFigures(RhFromDewPoint(dry, dew)).record);
+        EXPECT_EQ(ship.form.record.RelativeHumidity,
+                  ComputedHumidityFigures(RhFromDewPoint(dry, dew)).record);
         // A new dry bulb takes the computed wet bulb away and works it out again.
         ASSERT_TRUE(ship.Enter(fid::DryBulb, "25.0"));
-        EXPECT_EQ(ship.form.record.TbTbTb, ComputedWetBulbFigures(WetBulb(25.0, dew, PressureOf(ship, "25.0", 1013.2))).figures);
+        EXPECT_EQ(ship.form.record.TbTbTb,
+                  ComputedWetBulbFigures(WetBulb(25.0, dew, PressureOf(ship, "25.0", 1013.2))).figures);
         ASSERT_TRUE(ship.Enter(fid::DewPoint, ""));
         EXPECT_EQ(ship.form.record.TbTbTb + ship.form.record.TdTdTd, "");
         EXPECT_EQ(ship.view.Text(fid::G8SwTbTbTb), "8****");

@@ -15,7 +15,7 @@ TEST(WindWaves, ThePeriodIsCheckedAndCalmOrConfusedSeaSettlesTheHeight) {
         bool silent;
         int box, answer;
         bool accepted;
-        const char *shown, *period;       // field and PwPw afterwards
+        const char *shown, *period;        // field and PwPw afterwards
         const char *heightShown, *height;  // height field and HwHw afterwards
     } rows[] = {
         {"one figure gets a leading zero", "5", false, kNoBox, 0, true, "05", "05", "", ""},
@@ -69,7 +69,8 @@ TEST(WaveHeights, MetresAreShownWithOneDecimalAndCodedInHalfMetres) {
         const char *shown, *code;
     } rows[] = {
         {"3.3 m is 6.6 half metres, rounded up", fid::WaveHeight, "3.3", false, kNoBox, 0, true, "3.3", "07"},
-        {"1.2 m is 2.4 half metres, rounded down", fid::WaveHeight, "1.2", false, kNoBox, 0, true, "1.2", "02"},
+        {"1.2 m is 2.4 half metres, rounded down", fid::WaveHeight, "1.2", false, kNoBox, 0, true, "1.2",
+         "02"},
         {"1.3 m rounds up", fid::WaveHeight, "1.3", false, kNoBox, 0, true, "1.3", "03"},
         {"whole metres get their decimal", fid::WaveHeight, "2", false, kNoBox, 0, true, "2.0", "04"},
         {"from 10 m four characters", fid::WaveHeight, "12.5", false, kNoBox, 0, true, "12.5", "25"},
@@ -83,7 +84,8 @@ TEST(WaveHeights, MetresAreShownWithOneDecimalAndCodedInHalfMetres) {
         {"a point first", fid::WaveHeight, ".5", false, 35155, kResultOk, false, ".5", ""},
         {"a point last", fid::WaveHeight, "5.", false, 35155, kResultOk, false, "5.", ""},
         {"a blank inside", fid::WaveHeight, "1 5", false, 35155, kResultOk, false, "1 5", ""},
-        {"swell 20 m asks the swell question", fid::Swell1Height, "20", false, 36012, kResultYes, true, "20.0", "40"},
+        {"swell 20 m asks the swell question", fid::Swell1Height, "20", false, 36012, kResultYes, true,
+         "20.0", "40"},
         {"swell 25 m", fid::Swell2Height, "25", false, 35158, kResultOk, false, "25", ""},
         {"recorder 17.5 m", fid::RecorderHeight, "17.5", false, 36011, kResultYes, true, "17.5", "35"},
         {"recorder 25 m", fid::RecorderHeight, "25", false, 35163, kResultOk, false, "25", ""},
@@ -123,7 +125,10 @@ TEST(WaveHeights, TheLimitOf25MetresHoldsInABatchToo) {
             EXPECT_FALSE(f.Leave(field, typed, fid::Visibility));  // no box: none expected
             EXPECT_EQ(f.app.errorFlag, 1);
             const Struct_Weather& r = f.form.record;
-            EXPECT_EQ(field == fid::WaveHeight ? r.HwHw : field == fid::Swell1Height ? r.Hw1Hw1 : r.HaHa, "06");
+            EXPECT_EQ(field == fid::WaveHeight     ? r.HwHw
+                      : field == fid::Swell1Height ? r.Hw1Hw1
+                                                   : r.HaHa,
+                      "06");
             EXPECT_EQ(f.view.focus, field);
             EXPECT_TRUE(f.form.silent);
         }
@@ -151,7 +156,8 @@ TEST(SwellDirections, NoSwellAndConfusedSwellSettleTheSecondSwell) {
         {"no swell, focus elsewhere", "00", fid::Visibility, "00", "00", false, true, false, fid::Visibility},
         {"no swell, no window had the focus", "00", 0, "00", "00", false, true, false, fid::Swell2Dir},
         {"confused swell", "99", fid::Swell1Period, "99", "//", true, true, false, fid::Swell1Period},
-        {"one figure is tens of degrees", "9", fid::Swell1Period, "09", "18", true, false, true, fid::Swell1Period},
+        {"one figure is tens of degrees", "9", fid::Swell1Period, "09", "18", true, false, true,
+         fid::Swell1Period},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

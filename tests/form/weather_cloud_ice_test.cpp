@@ -115,9 +115,10 @@ TEST(PastWeather, ThePairIsOrderedAndCloudCoverCodesExcludeOneAnother) {
         int focusAfter;
     } rows[] = {
         {"3 then 8 is stored as 8 and 3", "3", "8", fid::W1, fid::W2, 0, "8", "3", "8", "3", fid::W2},
-        {"ordered from W2 as well", "3", "8", fid::W2, fid::TotalCloud, 0, "8", "3", "8", "3", fid::TotalCloud},
-        {"2 with 1: W2 is emptied and waits for another code", "2", "1", fid::W1, fid::TotalCloud, 0, "2", " ", "2",
-         "", fid::W2},
+        {"ordered from W2 as well", "3", "8", fid::W2, fid::TotalCloud, 0, "8", "3", "8", "3",
+         fid::TotalCloud},
+        {"2 with 1: W2 is emptied and waits for another code", "2", "1", fid::W1, fid::TotalCloud, 0, "2",
+         " ", "2", "", fid::W2},
         {"an empty W1 takes W2's code", "", "6", fid::W1, fid::W2, 0, "6", " ", "6", "", fid::W2},
         {"a W2 alone moves up", "", "6", fid::W2, fid::TotalCloud, 0, "6", " ", "6", "", fid::TotalCloud},
         {"both empty", "", "", fid::W1, fid::W2, 0, " ", "", "", "", fid::W2},
@@ -125,8 +126,8 @@ TEST(PastWeather, ThePairIsOrderedAndCloudCoverCodesExcludeOneAnother) {
         {"the same code twice", "6", "6", fid::W2, fid::TotalCloud, 0, "6", "6", "", "6", fid::TotalCloud},
         {"not a code in W2", "6", "x", fid::W2, fid::TotalCloud, 35173, "6", "", "", "", fid::W2},
         {"not a code in W1, W2 moves up", "x", "5", fid::W1, fid::W2, 35173, "5", " ", "5", "", fid::W1},
-        {"a pair left with no window focused is refused without a box", "1", "0", fid::W2, 0, -1, "1", "0", "", "",
-         fid::W2},
+        {"a pair left with no window focused is refused without a box", "1", "0", fid::W2, 0, -1, "1", "0",
+         "", "", fid::W2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -250,16 +251,18 @@ TEST(Clouds, CloudAmountsAndTypesMustAgree) {
         int error;  // 0: accepted
     } rows[] = {
         {"no cloud types with 5 octas", "5", "", "0", "0", "", fid::CH, fid::CloudHeight, "0", 35174},
-        {"no cloud types with 5 octas, focus still among the types", "5", "", "0", "0", "", fid::CH, fid::CM, "0",
-         0},
+        {"no cloud types with 5 octas, focus still among the types", "5", "", "0", "0", "", fid::CH, fid::CM,
+         "0", 0},
         {"CH / is not compared", "5", "", "0", "0", "", fid::CH, fid::CloudHeight, "/", 0},
-        {"no cloud types with 5 octas, left from CL", "5", "", "", "0", "0", fid::CL, fid::CloudHeight, "0", 35174},
+        {"no cloud types with 5 octas, left from CL", "5", "", "", "0", "0", fid::CL, fid::CloudHeight, "0",
+         35174},
         {"no cloud types and no cloud", "0", "", "", "0", "0", fid::CL, fid::CloudHeight, "0", 0},
         {"lowest cloud above the total", "3", "", "", "", "", fid::LowestCloud, fid::CL, "5", 35211},
         {"lowest cloud equal to the total", "3", "", "", "", "", fid::LowestCloud, fid::CL, "3", 0},
         {"lowest cloud not determined", "3", "", "", "", "", fid::LowestCloud, fid::CL, "/", 0},
         {"total below the lowest cloud", "", "5", "", "", "", fid::TotalCloud, fid::CH, "3", 35211},
-        {"total below the lowest cloud, focus in Nh", "", "5", "", "", "", fid::TotalCloud, fid::LowestCloud, "3", 0},
+        {"total below the lowest cloud, focus in Nh", "", "5", "", "", "", fid::TotalCloud, fid::LowestCloud,
+         "3", 0},
         {"no lowest cloud but a low cloud type", "", "0", "", "0", "", fid::CL, fid::CH, "5", 35175},
         {"low and middle types 0 with lowest cloud", "", "3", "0", "", "", fid::CM, fid::CH, "0", 35177},
         {"CL letter", "", "", "", "", "", fid::CL, fid::CH, "a", 35167},
@@ -272,8 +275,9 @@ TEST(Clouds, CloudAmountsAndTypesMustAgree) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WaveWeatherForm f;
-        for (auto [id, t] : {std::pair{fid::TotalCloud, row.n}, std::pair{fid::LowestCloud, row.nh},
-                             std::pair{fid::CL, row.cl}, std::pair{fid::CM, row.cm}, std::pair{fid::CH, row.ch}})
+        for (auto [id, t] :
+             {std::pair{fid::TotalCloud, row.n}, std::pair{fid::LowestCloud, row.nh},
+              std::pair{fid::CL, row.cl}, std::pair{fid::CM, row.cm}, std::pair{fid::CH, row.ch}})
             f.view.Type(id, t);
         if (row.error) f.ExpectBox(row.error);
         EXPECT_EQ(f.Leave(row.left, row.typed, row.next), row.error == 0);

@@ -219,7 +219,8 @@ struct FuzzShip {
         app.fixedData.WaveRecorder = settings & 16 ? 0 : 1;
         app.fixedData.HumidityMethod = settings & 32 ? 0 : 1;
         if (settings & 64)
-            app.items.switches[ObservationItems::Count - 1] = app.items.switches[ObservationItems::Count - 2] = 0;
+            app.items.switches[ObservationItems::Count - 1] =
+                app.items.switches[ObservationItems::Count - 2] = 0;
         m_form = std::make_unique<CDeruridaDlg>(app, view);
         form = m_form.get();
         form->Open();

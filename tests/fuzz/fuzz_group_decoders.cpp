@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int at = view.Focus();
             const int to = fieldToGoTo(in.next());
             if (trace())
-                std::fprintf(stderr, "in %d (went to %d) type \"%s\", go to %d\n", at, went, typed.c_str(), to);
+                std::fprintf(stderr, "in %d (went to %d) type \"%s\", go to %d\n", at, went, typed.c_str(),
+                             to);
             if (editableHere(view, at)) view.Type(at, typed);
             view.Tab(to);
         }

@@ -90,7 +90,9 @@ std::vector<std::string> Targets(const std::string& page) {
 const char* const kMenuHelpFiles[] = {"Zerudi",        "WeatherCode", "Cloud",    "BeaufortScale",
                                       "ServicesofPMO", "Correction",  "Inmarsat", "VOSClim"};
 
-std::string CompiledFolder() { return std::string(ZERUDI_SOURCE_DIR) + "/resources/help/compiled/"; }
+std::string CompiledFolder() {
+    return std::string(ZERUDI_SOURCE_DIR) + "/resources/help/compiled/";
+}
 
 TEST(CompiledHelp, EveryLinkAndPictureOfEveryHelpFileResolvesInsideItsFile) {
     size_t files = 0;
@@ -140,7 +142,8 @@ TEST(CompiledHelp, EveryHelpFileOfTheMenuOpensAtAStartPageLeadingToAllItsPages) 
                 const std::string folder = page.substr(0, page.rfind('/') + 1);
                 for (const std::string& target : Targets(text)) {
                     const auto found = chm.find(folder + target);
-                    if (found && found->ends_with(".htm") && reached.insert(*found).second) open.push_back(*found);
+                    if (found && found->ends_with(".htm") && reached.insert(*found).second)
+                        open.push_back(*found);
                 }
             }
             for (const std::string& object : chm.objects()) {

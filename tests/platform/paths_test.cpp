@@ -1,18 +1,18 @@
 // Where the data root is: $ZERUDI_ROOT first, then the XDG data folder, then
 // ~/.local/share; every folder text ends in "/".
+#include "platform/Paths.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "platform/Paths.h"
-
 namespace {
 
 // Sets environment variables for one test and puts them back afterwards.
 class ScopedEnv {
-public:
+  public:
     void set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
@@ -30,7 +30,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 

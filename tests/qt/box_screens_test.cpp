@@ -19,7 +19,9 @@ int RunAnd(QDialog* dialog, std::function<void(QDialog*)> act) {
     return dialog->exec();
 }
 
-void Click(QDialog* d, const char* id) { d->findChild<QPushButton*>(id)->click(); }
+void Click(QDialog* d, const char* id) {
+    d->findChild<QPushButton*>(id)->click();
+}
 
 TEST(BoxScreens, EveryWayOfClosingGivesItsResult) {
     const BoxRequest two{BoxScreen::MessageBox1, "ZERUDI for WIN", "Is it correct", {"&YES", "&NO"}};
@@ -50,7 +52,8 @@ TEST(BoxScreens, EveryWayOfClosingGivesItsResult) {
 }
 
 TEST(BoxScreens, ControlsKeepTheirIdsAndTexts) {
-    std::unique_ptr<QDialog> two(CreateBoxDialog({BoxScreen::MessageBox1, "ZERUDI for WIN", "msg", {"&YES", "&NO"}}, nullptr));
+    std::unique_ptr<QDialog> two(
+        CreateBoxDialog({BoxScreen::MessageBox1, "ZERUDI for WIN", "msg", {"&YES", "&NO"}}, nullptr));
     EXPECT_EQ(two->objectName(), "241");
     EXPECT_EQ(two->windowTitle(), "ZERUDI for WIN");
     EXPECT_EQ(two->findChild<QLabel*>("1765")->text(), "msg");
@@ -58,11 +61,13 @@ TEST(BoxScreens, ControlsKeepTheirIdsAndTexts) {
     EXPECT_EQ(two->findChild<QPushButton*>("2")->text(), "&NO");
     EXPECT_EQ(two->findChild<QPushButton*>("2")->accessibleName(), "NO");
 
-    std::unique_ptr<QDialog> three(CreateBoxDialog({BoxScreen::MessageBox2, "ZERUDI for WIN", "m", {"a", "b", "c"}}, nullptr));
+    std::unique_ptr<QDialog> three(
+        CreateBoxDialog({BoxScreen::MessageBox2, "ZERUDI for WIN", "m", {"a", "b", "c"}}, nullptr));
     EXPECT_EQ(three->findChild<QLabel*>("1766")->text(), "m");
     EXPECT_EQ(three->findChild<QPushButton*>("3")->text(), "b");
 
-    std::unique_ptr<QDialog> longText(CreateBoxDialog({BoxScreen::MessageBox3, "ZERUDI for Win", "x\ny", {"&YES", "&NO"}}, nullptr));
+    std::unique_ptr<QDialog> longText(
+        CreateBoxDialog({BoxScreen::MessageBox3, "ZERUDI for Win", "x\ny", {"&YES", "&NO"}}, nullptr));
     auto* edit = longText->findChild<QPlainTextEdit*>("1815");
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isReadOnly());

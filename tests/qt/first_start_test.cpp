@@ -9,12 +9,11 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
-
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/CDeruridaApp.h"
 #include "app/FixedDataFile.h"
@@ -81,7 +80,7 @@ class Officer : public QObject {
             if (m_fixedVisits++ == 0) {
                 SetEdit(fixed, 1191, "JGQH");
                 fixed->OnBarometerArea();  // card type, then the card
-                m_last = nullptr;           // back on this screen: answer it again
+                m_last = nullptr;          // back on this screen: answer it again
             } else {
                 fixed->OnOK();
             }

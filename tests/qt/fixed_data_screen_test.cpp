@@ -31,7 +31,8 @@
 
 namespace {
 
-const std::string kFullWidthJA1234 = "\xEF\xBC\xAA\xEF\xBC\xA1\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94";
+const std::string kFullWidthJA1234 =
+    "\xEF\xBC\xAA\xEF\xBC\xA1\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94";
 
 // A registered VOSClim ship with a card for both loading states, complete
 // enough for OK to pass.
@@ -88,8 +89,10 @@ class FixedDataScreen : public ::testing::Test {
         QTimer::singleShot(0, &screen, [&screen, &ran, act] {
             ran = true;
             screen.activateWindow();
-            if (QTest::qWaitForWindowActive(&screen)) act(screen);
-            else ADD_FAILURE() << "the screen never became active";
+            if (QTest::qWaitForWindowActive(&screen))
+                act(screen);
+            else
+                ADD_FAILURE() << "the screen never became active";
             if (screen.isVisible()) screen.reject();
         });
         const int result = screen.Run();
@@ -109,7 +112,9 @@ class FixedDataScreen : public ::testing::Test {
     }
 
     static QLineEdit* Edit(const CFixDataDlg& d, int id) { return qobject_cast<QLineEdit*>(d.control(id)); }
-    static QAbstractButton* Button(const CFixDataDlg& d, int id) { return qobject_cast<QAbstractButton*>(d.control(id)); }
+    static QAbstractButton* Button(const CFixDataDlg& d, int id) {
+        return qobject_cast<QAbstractButton*>(d.control(id));
+    }
     static std::string Text(const CFixDataDlg& d, int id) { return Edit(d, id)->text().toStdString(); }
     // A click on the button's circle, as the officer clicks it: the button
     // stretches over its frame and its middle may lie past the caption.
@@ -154,7 +159,8 @@ TEST_F(FixedDataScreen, FileOfTheWrongLengthOrMenuModeWaitsForTheOfficer) {
         FixedDataReadResult result;
         const char* callSign;
     } rows[] = {
-        {"start-up with a 154-byte file keeps the defaults", true, true, FixedDataReadResult::WrongLength, "*******"},
+        {"start-up with a 154-byte file keeps the defaults", true, true, FixedDataReadResult::WrongLength,
+         "*******"},
         {"start-up without a file", false, true, FixedDataReadResult::FileAbsent, "*******"},
         {"menu mode with a complete file shows it", false, false, FixedDataReadResult::Loaded, "JGQH"},
     };
@@ -192,7 +198,8 @@ TEST_F(FixedDataScreen, LeavingTheIdentityFieldsCleansOrRefuses) {
         {"IMO number of six figures", 39011, "907472", "907472", 39017},
         {"empty IMO number", 39011, "", "", 0},
         {"maker in lower case", 39012, "marine sensors", "marine sensors", 39018},
-        {"maker in capitals, points and commas", 39012, "MARINE SENSORS CO., LTD.", "MARINE SENSORS CO., LTD.", 0},
+        {"maker in capitals, points and commas", 39012, "MARINE SENSORS CO., LTD.",
+         "MARINE SENSORS CO., LTD.", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -278,16 +285,17 @@ TEST_F(FixedDataScreen, OkRefusesWithItsBoxAndFocus) {
     } rows[] = {
         {"call sign not entered", [](auto& f) { f.CallSign = "*******"; }, "Please input your callsign.",
          "ZERUDI for WIN", 1191, false},
-        {"no card type", [](auto& f) { f.CardType = -1; }, "Please select a type of your barometer correction card.",
-         "ZERUDI for WIN", 0, false},
+        {"no card type", [](auto& f) { f.CardType = -1; },
+         "Please select a type of your barometer correction card.", "ZERUDI for WIN", 0, false},
         {"check date before 2000", [](auto& f) { f.CheckDate = "1999/12/31"; }, "<= 2013/11/28)",
          "Checkdate Input Error", 1193, true},
-        {"check date tomorrow", [](auto& f) { f.CheckDate = "2013/11/29"; }, "<= 2013/11/28)", "Checkdate Input Error",
-         1193, true},
-        {"instrument correction 50.1", [](auto& f) { f.InstrumentCorrection = "50.1"; }, "-50hPa <= Correction value <= 50hPa",
-         "ZERUDI for WIN", 1846, true},
-        {"full load 30 m above ballast 20 m", [](auto& f) { f.HeightFullLoad = "30", f.HeightInBallast = "20"; },
-         "At full load <= In ballast", "ZERUDI for WIN", 1844, true},
+        {"check date tomorrow", [](auto& f) { f.CheckDate = "2013/11/29"; }, "<= 2013/11/28)",
+         "Checkdate Input Error", 1193, true},
+        {"instrument correction 50.1", [](auto& f) { f.InstrumentCorrection = "50.1"; },
+         "-50hPa <= Correction value <= 50hPa", "ZERUDI for WIN", 1846, true},
+        {"full load 30 m above ballast 20 m",
+         [](auto& f) { f.HeightFullLoad = "30", f.HeightInBallast = "20"; }, "At full load <= In ballast",
+         "ZERUDI for WIN", 1844, true},
         {"apparent wind with Beaufort estimate", [](auto& f) { f.WindInput = 1, f.WindMethod = 0; },
          "can't be selected at the same time", "ZERUDI for WIN", 0, false},
     };
@@ -413,7 +421,8 @@ TEST_F(FixedDataScreen, BarometerGroupIsLaidOutByCardType) {
         RunWith(screen, row.cardType == -1 ? dir / "none.dat" : WriteShip(ship), [&](CFixDataDlg& s) {
             for (int id : row.shown) EXPECT_TRUE(s.control(id)->isVisible()) << id;
             for (int id : row.hidden) EXPECT_FALSE(s.control(id)->isVisible()) << id;
-            for (int id : {1193, 1194, 1192, 1846, 1844, 1842, 1845, 1843}) EXPECT_TRUE(Edit(s, id)->isReadOnly()) << id;
+            for (int id : {1193, 1194, 1192, 1846, 1844, 1842, 1845, 1843})
+                EXPECT_TRUE(Edit(s, id)->isReadOnly()) << id;
             EXPECT_FALSE(Button(s, 1849)->isEnabled());
             EXPECT_FALSE(Button(s, 1850)->isEnabled());
         });
@@ -462,7 +471,8 @@ TEST_F(FixedDataScreen, CancelledTypeChoiceOpensNoCard) {
         OnNextModal([](QDialog& d) {
             ASSERT_NE(dynamic_cast<CKataSelectDlg*>(&d), nullptr);
             OnNextModal([](QDialog& next) {
-                EXPECT_EQ(dynamic_cast<CKataInputDlg*>(&next), nullptr) << "a card screen opened after Cancel";
+                EXPECT_EQ(dynamic_cast<CKataInputDlg*>(&next), nullptr)
+                    << "a card screen opened after Cancel";
                 if (dynamic_cast<CKataInputDlg*>(&next)) next.reject();
             });
             d.reject();
@@ -568,7 +578,8 @@ TEST_F(FixedDataScreen, EveryControlHasAnAccessibleName) {
         app.settings.Language = language;
         CFixDataDlg screen(app);
         for (QWidget* w : screen.findChildren<QWidget*>()) {
-            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w))
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
+                !qobject_cast<QGroupBox*>(w))
                 continue;
             EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
@@ -585,7 +596,8 @@ TEST_F(FixedDataScreen, FitsTheSmallestBridgeScreenInBothLanguages) {
             ship.CardType = cardType;
             CFixDataDlg screen(app);
             QSize size;
-            RunWith(screen, cardType == -1 ? dir / "none.dat" : WriteShip(ship), [&](CFixDataDlg& s) { size = s.frameGeometry().size(); });
+            RunWith(screen, cardType == -1 ? dir / "none.dat" : WriteShip(ship),
+                    [&](CFixDataDlg& s) { size = s.frameGeometry().size(); });
             EXPECT_LE(size.width(), 1024);
             // The title bar is not drawn offscreen: leave it 40 pixels.
             EXPECT_LE(size.height(), 720 - 40);

@@ -59,8 +59,12 @@ struct Ship {
     std::string ini() const { return ReadBytes(root / "zerudi/zerudi.ini"); }
 };
 
-QTreeWidget* Tree(const QWidget& screen) { return screen.findChild<QTreeWidget*>("1762"); }
-QComboBox* DriveList(const QWidget& screen) { return screen.findChild<QComboBox*>("1761"); }
+QTreeWidget* Tree(const QWidget& screen) {
+    return screen.findChild<QTreeWidget*>("1762");
+}
+QComboBox* DriveList(const QWidget& screen) {
+    return screen.findChild<QComboBox*>("1761");
+}
 std::string Text(const QWidget& screen, int id) {
     return screen.findChild<QLineEdit*>(QString::number(id))->text().toStdString();
 }
@@ -193,7 +197,8 @@ TEST(FolderScreen, ANewFolderBecomesTheTarget) {
 }
 
 TEST(NewFolderScreen, ANameThatWouldLeaveTheParentIsRefusedAndNothingIsMade) {
-    for (const std::string& name : std::vector<std::string>{"../outside", "a/b", "..", ".", std::string(256, 'x')}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../outside", "a/b", "..", ".", std::string(256, 'x')}) {
         SCOPED_TRACE(name.substr(0, 20));
         Ship ship;
         ship.boxes.Expect("This folder name cannot be used.", kResultOk);
@@ -228,7 +233,8 @@ TEST(NewFolderScreen, AnEmptyNameDoesNothingAndAFailedCreationKeepsTheParent) {
 
 TEST(FolderScreen, OkStoresTheReportFolderInMemoryAndInTheSettingsFile) {
     Ship ship;
-    CLogDiskSavePathDlg screen(ship.app, CLogDiskSavePathDlg::ReportFolderMode, "", ship.disk / "data/reports/");
+    CLogDiskSavePathDlg screen(ship.app, CLogDiskSavePathDlg::ReportFolderMode, "",
+                               ship.disk / "data/reports/");
     screen.show();
     screen.OnOk();
     EXPECT_FALSE(screen.isVisible());
@@ -346,10 +352,12 @@ TEST(FolderScreen, ASettingsFileThatCannotBeWrittenKeepsTheFolderForThisRun) {
         if (mode == 2) WhenOpen<CTlxSelectDlg>([](CTlxSelectDlg& chooser) { chooser.OnOk(); });
         screen.OnOk();
         ASSERT_EQ(ship.boxes.shown.size(), 1u);
-        EXPECT_NE(ship.boxes.shown.at(0).message.find("The folder you chose is used until the program ends."), std::string::npos);
+        EXPECT_NE(ship.boxes.shown.at(0).message.find("The folder you chose is used until the program ends."),
+                  std::string::npos);
         EXPECT_EQ(screen.result(), QDialog::Accepted);
         const std::string* kept[] = {&ship.app.settings.ReportFolder, &ship.app.settings.LogbookFolder,
-                                     &ship.app.settings.ReportCopyFolder, &ship.app.settings.LogbookCopyFolder};
+                                     &ship.app.settings.ReportCopyFolder,
+                                     &ship.app.settings.LogbookCopyFolder};
         EXPECT_EQ(*kept[mode], ship.disk / "copies/");
     }
 }
@@ -374,7 +382,8 @@ TEST(FolderScreen, TheTextsFollowTheModeTheLanguageAndTheSystem) {
     EXPECT_EQ(Shown(screen, 2204), "新規フォルダの作成");
     EXPECT_EQ(Shown(screen, 2207), "ｷｬﾝｾﾙ");
     EXPECT_EQ(screen.findChild<QWidget*>("2207")->accessibleName().toStdString(), "ｷｬﾝｾﾙ");
-    EXPECT_EQ(screen.findChild<QWidget*>("1736")->accessibleName().toStdString(), "現在の船舶気象報保存フォルダ");
+    EXPECT_EQ(screen.findChild<QWidget*>("1736")->accessibleName().toStdString(),
+              "現在の船舶気象報保存フォルダ");
 
     // Without a Japanese system the buttons stay English and the arrow is drawn in letters.
     ship.app.settings.JapaneseSystem = false;
@@ -401,7 +410,8 @@ TEST(FolderScreen, EveryControlHasItsIdAndAnAccessibleName) {
     CTlxSelectDlg chooser(ship.app, ship.disk / "data/");
     for (int id : {1661, 1885, 1886}) EXPECT_FALSE(chooser.control(id)->accessibleName().isEmpty()) << id;
     CCreateDir create(ship.app, ship.disk / "data/");
-    for (int id : {1829, 1830, 1831, 1832}) EXPECT_FALSE(create.control(id)->accessibleName().isEmpty()) << id;
+    for (int id : {1829, 1830, 1831, 1832})
+        EXPECT_FALSE(create.control(id)->accessibleName().isEmpty()) << id;
 }
 
 }  // namespace
@@ -430,8 +440,9 @@ TEST(FolderScreen, TheSmallScreensRelabelThemselvesOnALanguageSwitch) {
 
 // Every picture of the tree and the drive list is drawn, and no two kinds look alike.
 TEST(FolderPictures, EachKindHasADrawingOfItsOwn) {
-    const FolderPicture all[] = {FolderPicture::Folder,       FolderPicture::OpenFolder, FolderPicture::FixedDrive,
-                                 FolderPicture::NetworkDrive, FolderPicture::CdRom,      FolderPicture::Removable,
+    const FolderPicture all[] = {FolderPicture::Folder,     FolderPicture::OpenFolder,
+                                 FolderPicture::FixedDrive, FolderPicture::NetworkDrive,
+                                 FolderPicture::CdRom,      FolderPicture::Removable,
                                  FolderPicture::Ram};
     std::vector<QImage> drawn;
     for (FolderPicture p : all) {

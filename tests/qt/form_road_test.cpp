@@ -93,20 +93,48 @@ struct Typed {
 // derive it from), which the findings screen lists. In the order Tab visits
 // the fields this ship reports.
 const Typed kObservation[] = {
-    {fid::Year, "2013"},         {fid::Month, "11"},          {fid::Day, "28"},
-    {fid::Hour, "12"},           {fid::LatDeg, "30"},         {fid::LatMin, "15"},
-    {fid::LatN, nullptr},        {fid::LonDeg, "145"},        {fid::LonMin, "20"},
-    {fid::LonE, nullptr},        {fid::Ds, nullptr},          {fid::Vs, nullptr},
-    {fid::Barometer, "1012.3"},  {fid::Tendency, "2"},        {fid::TendencyAmount, "1.5"},
-    {fid::AirTemp, "15.2"},      {fid::WetBulb, "12.0"},      {fid::Freeze, nullptr},
-    {fid::SeaTemp, "18.0"},      {fid::ApparentDir, "250"},   {fid::ApparentSpeed, "20.5"},
-    {fid::Heading, "90"},        {fid::ShipSpeed, "14"},      {fid::Course, "092.5"},
-    {fid::WavePeriod, "4"},      {fid::WaveHeight, "1.5"},    {fid::Swell1Dir, "30"},
-    {fid::Swell1Period, "8"},    {fid::Swell1Height, "2.0"},  {fid::Swell2Dir, nullptr},
-    {fid::Swell2Period, nullptr}, {fid::Swell2Height, nullptr}, {fid::Visibility, "10000"},
-    {fid::PresentWeather, "02"}, {fid::W1, "2"},              {fid::W2, "2"},
-    {fid::TotalCloud, "7"},      {fid::LowestCloud, "5"},     {fid::CH, "2"},
-    {fid::CM, "5"},              {fid::CL, "3"},              {fid::CloudHeight, "1000"},
+    {fid::Year, "2013"},
+    {fid::Month, "11"},
+    {fid::Day, "28"},
+    {fid::Hour, "12"},
+    {fid::LatDeg, "30"},
+    {fid::LatMin, "15"},
+    {fid::LatN, nullptr},
+    {fid::LonDeg, "145"},
+    {fid::LonMin, "20"},
+    {fid::LonE, nullptr},
+    {fid::Ds, nullptr},
+    {fid::Vs, nullptr},
+    {fid::Barometer, "1012.3"},
+    {fid::Tendency, "2"},
+    {fid::TendencyAmount, "1.5"},
+    {fid::AirTemp, "15.2"},
+    {fid::WetBulb, "12.0"},
+    {fid::Freeze, nullptr},
+    {fid::SeaTemp, "18.0"},
+    {fid::ApparentDir, "250"},
+    {fid::ApparentSpeed, "20.5"},
+    {fid::Heading, "90"},
+    {fid::ShipSpeed, "14"},
+    {fid::Course, "092.5"},
+    {fid::WavePeriod, "4"},
+    {fid::WaveHeight, "1.5"},
+    {fid::Swell1Dir, "30"},
+    {fid::Swell1Period, "8"},
+    {fid::Swell1Height, "2.0"},
+    {fid::Swell2Dir, nullptr},
+    {fid::Swell2Period, nullptr},
+    {fid::Swell2Height, nullptr},
+    {fid::Visibility, "10000"},
+    {fid::PresentWeather, "02"},
+    {fid::W1, "2"},
+    {fid::W2, "2"},
+    {fid::TotalCloud, "7"},
+    {fid::LowestCloud, "5"},
+    {fid::CH, "2"},
+    {fid::CM, "5"},
+    {fid::CL, "3"},
+    {fid::CloudHeight, "1000"},
 };
 
 TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesIt) {
@@ -162,8 +190,8 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
 // the busy window; the officer's Tab still lands in the next field.
 TEST(FormRoad, LeavingThePositionKeepsTheFocusWhereTabTookIt) {
     Road r;
-    for (const auto& [id, text] : {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"},
-                                   {fid::LonMin, "20"}}) {
+    for (const auto& [id, text] :
+         {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"}, {fid::LonMin, "20"}}) {
         r.window->control(id)->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(r.window->focusWidget(), QString::fromUtf8(text));
     }

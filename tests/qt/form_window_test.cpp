@@ -25,10 +25,10 @@
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/CVersionDlg.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
-#include "form/qt/CVersionDlg.h"
 
 namespace {
 
@@ -69,7 +69,9 @@ struct FormWindow {
     QLineEdit* edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
     int focusId() const { return window->focusWidget() ? window->focusWidget()->objectName().toInt() : 0; }
     void focus(int id) { control(id)->setFocus(Qt::MouseFocusReason); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(window->focusWidget(), k, m); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(window->focusWidget(), k, m);
+    }
     void type(int id, const char* text) {
         focus(id);
         edit(id)->selectAll();
@@ -99,7 +101,9 @@ QStringList TextsOf(CDeruridaDlgWindow& w) {
     return texts;
 }
 
-std::string Lines(const QStringList& texts) { return texts.join(u'\n').toStdString(); }
+std::string Lines(const QStringList& texts) {
+    return texts.join(u'\n').toStdString();
+}
 
 QStringList MenuCaptions(CDeruridaDlgWindow& w) {
     QStringList captions;
@@ -119,7 +123,8 @@ TEST(FormWindow, EveryControlCarriesItsIdAndANameInTheLanguageInForce) {
     for (const ElementField& e : kElementFields) ids.push_back(e.id);
     for (const GroupField& g : kGroupFields) ids.push_back(g.id);
     for (int id = 11000; id <= 11073; ++id) ids.push_back(id);
-    for (int id : {fid::LatN, fid::LatS, fid::LonE, fid::LonW, fid::FullLoad, fid::InBallast, fid::SeaLevel, 39020})
+    for (int id :
+         {fid::LatN, fid::LatS, fid::LonE, fid::LonW, fid::FullLoad, fid::InBallast, fid::SeaLevel, 39020})
         ids.push_back(id);
     for (int id : ids) {
         SCOPED_TRACE(id);
@@ -153,9 +158,10 @@ TEST(FormWindow, TabRunsThroughTheEnabledElementFieldsInTheirOrderAndBackToTheYe
     // The checked button of a hemisphere pair is one stop; the loading pair
     // (card type 1), the dew-point hygrometer, true wind, wave recorder, ice
     // and humidity fields are disabled for this ship.
-    const int expected[] = {1020, 1021, 1022, 1023, 1024, 1027, 1028, 1029, 1030, 1032, 1033, 1049, 1054, 1065,
-                            1075, 1080, 11016, 1053, 1060, 1061, 1062, 1063, 1567, 1036, 1037, 1038, 1039, 1040,
-                            1041, 1042, 1043, 1064, 1066, 1067, 1068, 1069, 1074, 1070, 1071, 1072, 1073,
+    const int expected[] = {1020, 1021, 1022, 1023, 1024, 1027, 1028, 1029, 1030, 1032, 1033, 1049, 1054,
+                            1065, 1075, 1080, 11016, 1053, 1060, 1061, 1062, 1063, 1567, 1036, 1037, 1038,
+                            1039, 1040, 1041, 1042, 1043, 1064, 1066, 1067, 1068, 1069, 1074, 1070, 1071,
+                            1072, 1073,
                             // Tab from the last element field: the year, not the group panel.
                             1019};
     for (int id : expected) {
@@ -304,7 +310,8 @@ TEST(FormWindow, F1AndClicksAskForTheAuxiliaryScreen) {
         requests.clear();
         QWidget* target = f.control(c.control);
         // A point on the frame's background, clear of its boxes.
-        const QPoint at = c.lowerPart ? QPoint(target->width() - 4, target->height() - 4) : QPoint(3, target->height() / 2);
+        const QPoint at =
+            c.lowerPart ? QPoint(target->width() - 4, target->height() - 4) : QPoint(3, target->height() / 2);
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
         ASSERT_EQ(requests.count(), 1);
         EXPECT_EQ(requests.at(0).at(0).toInt(), c.screen);
@@ -357,7 +364,7 @@ TEST(FormWindow, VosClimFollowsTheRegistrationThroughEveryLanguageSwitch) {
         FormWindow f(0);
         f.app.fixedData.VosClimStatus = status;
         ASSERT_TRUE(f.window->logic().SetupCheck(false));
-        for (int language : {1, 0, 1})  {
+        for (int language : {1, 0, 1}) {
             f.window->SwitchLanguage(language);
             EXPECT_EQ(f.window->menuAction(32797)->isEnabled(), status == 0);
         }
@@ -372,7 +379,8 @@ TEST(FormWindow, AnOpenScreenIsRelabelledByTheLanguageSwitch) {
     EXPECT_EQ(box.windowTitle(), "Version information");
     f.window->SwitchLanguage(1);
     EXPECT_EQ(box.windowTitle().toStdString(), "バージョン情報");
-    EXPECT_NE(static_cast<QLabel*>(box.control(1001))->text().toStdString().find("船舶気象報"), std::string::npos);
+    EXPECT_NE(static_cast<QLabel*>(box.control(1001))->text().toStdString().find("船舶気象報"),
+              std::string::npos);
 }
 
 TEST(FormWindow, UnitSignsAndMenuFollowTheSystemLocale) {

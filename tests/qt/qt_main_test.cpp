@@ -5,7 +5,7 @@
 
 namespace {
 class QtEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "zerudi_qt_tests";
@@ -17,7 +17,7 @@ public:
         m_app = nullptr;
     }
 
-private:
+  private:
     QApplication* m_app = nullptr;
 };
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -23,14 +23,18 @@ struct Program {
     CDeruridaApp app{platform.services(), screens};
 };
 
-const char kFindings[] = "Latitude and longitude must be entered.( 99LLL, QLLLL)\r\nShip's average speed must be entered.(222Dv)\r\n";
+const char kFindings[] =
+    "Latitude and longitude must be entered.( 99LLL, QLLLL)\r\nShip's average speed must be "
+    "entered.(222Dv)\r\n";
 
 int RunAnd(QDialog& dialog, std::function<void(QDialog&)> act) {
     QTimer::singleShot(0, &dialog, [&dialog, act] { act(dialog); });
     return dialog.exec();
 }
 
-QPushButton* Button(const QDialog& d, int id) { return d.findChild<QPushButton*>(QString::number(id)); }
+QPushButton* Button(const QDialog& d, int id) {
+    return d.findChild<QPushButton*>(QString::number(id));
+}
 
 // Each caption fits its button in both languages, and the buttons stay
 // apart and inside the screen, whatever the font makes of their widths.
@@ -63,7 +67,8 @@ TEST(FindingsScreen, EachAnswerGivesItsResult) {
         {"No Save at exit leaves without writing", 1, [](QDialog& d) { Button(d, 2300)->click(); }, 0},
         {"Enter presses the default button Save as", 1,
          [](QDialog& d) { QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Return); }, 1},
-        {"Escape chooses no save: back to the form", 1, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 2},
+        {"Escape chooses no save: back to the form", 1,
+         [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -84,8 +89,10 @@ TEST(FindingsScreen, ShowsTheFindingsInTheLanguageInForce) {
         const char* noSave;
         const char* correct;
     } rows[] = {
-        {"English, Save command: no No Save", 0, 0, "Error message", "Save as", "No Save", "Correct input data"},
-        {"Japanese, at exit: No Save offered", 1, 1, "エラーメッセージ", "このまま保存", "保存しない", "入力データの修正"},
+        {"English, Save command: no No Save", 0, 0, "Error message", "Save as", "No Save",
+         "Correct input data"},
+        {"Japanese, at exit: No Save offered", 1, 1, "エラーメッセージ", "このまま保存", "保存しない",
+         "入力データの修正"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -99,8 +106,9 @@ TEST(FindingsScreen, ShowsTheFindingsInTheLanguageInForce) {
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->isReadOnly());
         // The CR LF line ends show as lines, not as stray characters.
-        EXPECT_EQ(text->toPlainText(), "Latitude and longitude must be entered.( 99LLL, QLLLL)\n"
-                                       "Ship's average speed must be entered.(222Dv)\n");
+        EXPECT_EQ(text->toPlainText(),
+                  "Latitude and longitude must be entered.( 99LLL, QLLLL)\n"
+                  "Ship's average speed must be entered.(222Dv)\n");
         EXPECT_EQ(Button(screen, 2301)->text(), QString::fromUtf8(row.saveAs));
         EXPECT_EQ(Button(screen, 2300)->text(), QString::fromUtf8(row.noSave));
         EXPECT_EQ(Button(screen, 2302)->text(), QString::fromUtf8(row.correct));

@@ -12,7 +12,7 @@
 #include "app/MessageBoxes.h"
 
 class ScriptedPresenter : public IBoxPresenter {
-public:
+  public:
     struct Expected {
         std::string text;  // the box's message must contain it
         int answer;
@@ -37,11 +37,13 @@ public:
     }
 
     bool Done() const { return m_script.empty(); }
-    ~ScriptedPresenter() override { EXPECT_TRUE(m_script.empty()) << m_script.size() << " expected boxes not shown"; }
+    ~ScriptedPresenter() override {
+        EXPECT_TRUE(m_script.empty()) << m_script.size() << " expected boxes not shown";
+    }
 
     std::vector<BoxRequest> shown;
     std::function<void(const BoxRequest&)> onPresent;  // e.g. to ask a second box while one is open
 
-private:
+  private:
     std::deque<Expected> m_script;
 };

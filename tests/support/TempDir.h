@@ -7,7 +7,7 @@
 #include <string>
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zerudi-test-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) m_path = std::string(made) + "/";
@@ -21,7 +21,7 @@ public:
     const std::string& path() const { return m_path; }
     std::string operator/(const std::string& name) const { return m_path + name; }
 
-private:
+  private:
     std::string m_path;
 };
 

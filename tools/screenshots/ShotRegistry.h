@@ -5,7 +5,6 @@
 // main() runs every registered function after its own pictures.
 #include <QString>
 #include <QWidget>
-
 #include <utility>
 #include <vector>
 

@@ -1,12 +1,11 @@
 // Developer aid: renders the program's box screens, the busy window, the
-// findings screen, the position warning and the observation form (with a whole observation typed in) in both languages to
-// PNG files, to look at them without clicking through the program.
+// findings screen, the position warning and the observation form (with a whole observation typed in) in both
+// languages to PNG files, to look at them without clicking through the program.
 //   build/bin/zerudi_screenshots /tmp/shots     (offscreen or under xvfb-run -a)
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <cstdio>
 #include <memory>
 
@@ -27,7 +26,7 @@ namespace {
 
 // Shows each box, grabs it once it is painted, and answers with its right button.
 class GrabbingPresenter : public IBoxPresenter {
-public:
+  public:
     QString folder, name;
     int Present(const BoxRequest& box) override {
         std::unique_ptr<QDialog> dialog(CreateBoxDialog(box, nullptr));
@@ -60,7 +59,9 @@ std::string IncompleteFindings(CDeruridaApp& app) {
     return w.CheckObservation(app.fixedData, [&app](int id) { return app.LoadText(id); });
 }
 
-void Save(QWidget* w, const QString& path) { SaveShot(w, path); }
+void Save(QWidget* w, const QString& path) {
+    SaveShot(w, path);
+}
 
 // A ship that reports everything: psychrometer, true wind of a VOSClim ship
 // (so the apparent wind is open too), a wave recorder, every visual element.
@@ -85,18 +86,53 @@ void PrepareShip(CDeruridaApp& app, const QString& root) {
 // The observation of 28 November 2013, 12 UTC, as the officer types it.
 void TypeObservation(CDeruridaDlgWindow& window) {
     const std::pair<int, const char*> fields[] = {
-        {fid::LatDeg, "35"},        {fid::LatMin, "41"},      {fid::LonDeg, "139"},     {fid::LonMin, "46"},
-        {fid::Ds, "5"},             {fid::Vs, "4"},           {fid::Barometer, "1011.7"}, {fid::Tendency, "2"},
-        {fid::TendencyAmount, "1.5"}, {fid::AirTemp, "18.5"}, {fid::WetBulb, "15.2"},   {fid::TrueDir, "27"},
-        {fid::TrueSpeed, "15"},     {fid::SeaTemp, "19.0"},   {fid::ApparentDir, "300"}, {fid::ApparentSpeed, "22"},
-        {fid::Heading, "225"},      {fid::ShipSpeed, "12.5"}, {fid::Course, "225"},     {fid::WavePeriod, "5"},
-        {fid::WaveHeight, "1.5"},   {fid::Swell1Dir, "27"},   {fid::Swell1Period, "8"}, {fid::Swell1Height, "2.0"},
-        {fid::Swell2Dir, "32"},     {fid::Swell2Period, "10"}, {fid::Swell2Height, "1.0"}, {fid::Visibility, "20000"},
-        {fid::PresentWeather, "02"}, {fid::W1, "1"},          {fid::W2, "0"},           {fid::TotalCloud, "6"},
-        {fid::LowestCloud, "3"},    {fid::CH, "1"},           {fid::CM, "2"},           {fid::CL, "5"},
-        {fid::CloudHeight, "800"},  {fid::RecorderPeriod, "6"}, {fid::RecorderHeight, "1.8"}, {fid::Is, "1"},
-        {fid::EsEs, "02"},          {fid::Rs, "1"},           {fid::Ci, "1"},           {fid::Si, "2"},
-        {fid::Bi, "0"},             {fid::Di, "4"},           {fid::Zi, "0"},
+        {fid::LatDeg, "35"},
+        {fid::LatMin, "41"},
+        {fid::LonDeg, "139"},
+        {fid::LonMin, "46"},
+        {fid::Ds, "5"},
+        {fid::Vs, "4"},
+        {fid::Barometer, "1011.7"},
+        {fid::Tendency, "2"},
+        {fid::TendencyAmount, "1.5"},
+        {fid::AirTemp, "18.5"},
+        {fid::WetBulb, "15.2"},
+        {fid::TrueDir, "27"},
+        {fid::TrueSpeed, "15"},
+        {fid::SeaTemp, "19.0"},
+        {fid::ApparentDir, "300"},
+        {fid::ApparentSpeed, "22"},
+        {fid::Heading, "225"},
+        {fid::ShipSpeed, "12.5"},
+        {fid::Course, "225"},
+        {fid::WavePeriod, "5"},
+        {fid::WaveHeight, "1.5"},
+        {fid::Swell1Dir, "27"},
+        {fid::Swell1Period, "8"},
+        {fid::Swell1Height, "2.0"},
+        {fid::Swell2Dir, "32"},
+        {fid::Swell2Period, "10"},
+        {fid::Swell2Height, "1.0"},
+        {fid::Visibility, "20000"},
+        {fid::PresentWeather, "02"},
+        {fid::W1, "1"},
+        {fid::W2, "0"},
+        {fid::TotalCloud, "6"},
+        {fid::LowestCloud, "3"},
+        {fid::CH, "1"},
+        {fid::CM, "2"},
+        {fid::CL, "5"},
+        {fid::CloudHeight, "800"},
+        {fid::RecorderPeriod, "6"},
+        {fid::RecorderHeight, "1.8"},
+        {fid::Is, "1"},
+        {fid::EsEs, "02"},
+        {fid::Rs, "1"},
+        {fid::Ci, "1"},
+        {fid::Si, "2"},
+        {fid::Bi, "0"},
+        {fid::Di, "4"},
+        {fid::Zi, "0"},
     };
     for (const auto& [id, text] : fields) {
         window.SetText(id, text);
@@ -181,8 +217,8 @@ int main(int argc, char** argv) {
         // The position warning: on land, and too far from the report of
         // three hours earlier, with the position check's YES and NO.
         presenter.name = "254-position-warning-" + lang;
-        CMessageBox3 longBox(PositionLine(app, 37011) + PositionLine(app, 36001), language == 1 ? "はい" : "YES",
-                             language == 1 ? "いいえ" : "NO");
+        CMessageBox3 longBox(PositionLine(app, 37011) + PositionLine(app, 36001),
+                             language == 1 ? "はい" : "YES", language == 1 ? "いいえ" : "NO");
         longBox.DoModal(app);
 
         // The findings screen of the Save command (no "No Save") and of the exit (with it).
