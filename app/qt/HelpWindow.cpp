@@ -1,14 +1,24 @@
 #include "app/qt/HelpWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
+
+// The window's size when the screen has room for it.
+constexpr int kPreferredWidth = 780, kPreferredHeight = 640;
+// The window manager's frame before the window has been shown once (the
+// frame is known only then): a title bar and thin borders.
+constexpr QMargins kAssumedFrame(4, 30, 4, 4);
 
 // Windows language ids carry the language in their low ten bits; 0x11 is Japanese.
 bool IsJapanese(std::uint32_t languageId) {
@@ -74,7 +84,51 @@ HelpWindow::HelpWindow() {
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
     setLabels();
-    resize(780, 640);
+    resize(kPreferredWidth, kPreferredHeight);
+}
+
+bool HelpWindow::event(QEvent* event) {
+    // A screen opened while help is shown: help moves above it at once (the
+    // screen is already the topmost modal window), so the officer can go on reading.
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowBlocked) standAboveModalWindow();
+    return result;
+}
+
+void HelpWindow::standAboveModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* over = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+    winId();  // the native window, whose transient parent is set
+    QWindow* own = windowHandle();
+    if (own && own->transientParent() != over) own->setTransientParent(over);
+}
+
+void HelpWindow::showOnScreen(const QWidget* askedFrom) {
+    const bool wasShown = isVisible() && !isMinimized();
+    QScreen* screen = wasShown    ? this->screen()
+                      : askedFrom ? askedFrom->screen()
+                                  : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry(), client = geometry();
+    QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                     frame.bottom() - client.bottom());
+    if (!testAttribute(Qt::WA_WState_Created) || (!wasShown && margins.isNull())) margins = kAssumedFrame;
+    const int frameWidth = margins.left() + margins.right(), frameHeight = margins.top() + margins.bottom();
+
+    QSize size = wasShown ? client.size() : QSize(kPreferredWidth, kPreferredHeight);
+    size = size.boundedTo(QSize(available.width() - frameWidth, available.height() - frameHeight));
+    QRect outer(QPoint(), size.grownBy(margins));
+    if (wasShown)
+        outer.moveTopLeft(frame.topLeft());
+    else
+        outer.moveCenter(askedFrom ? askedFrom->window()->frameGeometry().center() : available.center());
+    // Inside the free area: not under a panel, not past an edge.
+    outer.moveLeft(std::clamp(outer.left(), available.left(), available.right() - outer.width() + 1));
+    outer.moveTop(std::clamp(outer.top(), available.top(), available.bottom() - outer.height() + 1));
+    resize(size);
+    move(outer.topLeft());
+    if (isMinimized()) showNormal();
+    show();
 }
 
 void HelpWindow::showPage(ChmArchive archive, const QUrl& page) {
@@ -142,10 +196,15 @@ bool QtHelpViewer::Display(const std::string& fileAndTopic) {
     QUrl url = HelpBrowser::urlOf(*page);
     if (hash != std::string::npos) url.setFragment(QString::fromStdString(where.topic.substr(hash + 1)));
 
+    // The window the request came from: the screen whose Help button was
+    // pressed, or the form for the Help menu.
+    QWidget* askedFrom = QApplication::activeModalWidget();
+    if (!askedFrom) askedFrom = QApplication::activeWindow();
     if (!m_window) m_window = std::make_unique<HelpWindow>();
+    if (askedFrom == m_window.get()) askedFrom = nullptr;
     m_window->showPage(std::move(archive), url);
-    if (m_window->isMinimized()) m_window->showNormal();
-    m_window->show();
+    m_window->standAboveModalWindow();
+    m_window->showOnScreen(askedFrom);
     m_window->raise();
     m_window->activateWindow();
     return true;

@@ -34,6 +34,11 @@ class HelpBrowser : public QTextBrowser {
     QUrl m_page;  // the page last loaded: relative pictures resolve against it
 };
 
+// Help is read while a screen waits for the officer: every screen is modal,
+// and a modal window blocks every window that does not stand above it. The
+// help window therefore stands above the topmost modal screen (its transient
+// child, not owned by it, so it outlives the screen), and moves up again when
+// another screen opens over it.
 class HelpWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -41,8 +46,17 @@ class HelpWindow : public QMainWindow {
     // Shows page (a URL of HelpBrowser, possibly with an anchor) of archive,
     // which the window keeps. The Back list is kept while the file stays the same.
     void showPage(ChmArchive archive, const QUrl& page);
+    // Stands above the topmost modal window (none: a window of its own), so
+    // that it takes input while that window waits.
+    void standAboveModalWindow();
+    // Shows the window inside the free area of the screen: over the window
+    // the officer asked from when it was closed, where it was otherwise.
+    void showOnScreen(const QWidget* askedFrom);
     HelpBrowser* browser() const { return m_browser; }
     const ChmArchive& archive() const { return m_archive; }
+
+  protected:
+    bool event(QEvent* event) override;
 
   private:
     void followLink(const QUrl& url);
