@@ -19,7 +19,9 @@ class QtBusyDisplay;
 class SaveCommand;
 class CFocusEdit;
 class ClickableFrame;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenuBar;
 class QAction;
@@ -90,7 +92,17 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
         Unit unit;
     };
 
-    void buildControls();  // FormLayout.cpp
+    // FormLayout.cpp: the window's layout, one builder per group of frames.
+    void buildControls();
+    QLayout* buildTimeAndPosition();
+    QWidget* buildPressure();
+    QLayout* buildTemperatures();
+    QLayout* buildWind();
+    QLayout* buildWaves();
+    QLayout* buildSky();
+    QLayout* buildIce();
+    QWidget* buildGroupPanel();
+    void buildTabOrder();
     void connectControls();
     void buildMenu();
     void applyMenuStates();
@@ -101,6 +113,10 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
     QLabel* addUnit(QWidget* parent, Unit unit, const char* fixed = "");
     ClickableFrame* addFrame(int id, QWidget* parent);
     QLabel* addCaption(int id, QWidget* parent);
+    // A caption, its edit and its unit on row r of a frame's grid, from column c.
+    void addRow(QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit,
+                const char* fixed = "");
+    QWidget* addHemisphere(int id, const char* caption, QWidget* parent);
 
     void onFocusEntered(int id, Qt::FocusReason reason);
     void onFocusLeft(int id, Qt::FocusReason reason, bool button);

@@ -90,12 +90,30 @@ const GroupLabel kGroupLabels[4][8] = {
      {0, nullptr}},
 };
 
+// The form must fit a 1024 x 768 screen with its title bar, its menu and a
+// status line below, in both languages: the frames are kept tight.
+constexpr int kFrameSpacing = 6;  // between the frames
+constexpr int kFieldGap = 6;      // between a field's unit and the next caption in a frame
+
 QGridLayout* gridOf(QWidget* frame) {
     auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setHorizontalSpacing(5);
-    grid->setVerticalSpacing(4);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
     return grid;
+}
+
+QGridLayout* frameGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(kFrameSpacing);
+    grid->setVerticalSpacing(kFrameSpacing);
+    return grid;
+}
+
+QVBoxLayout* frameColumn() {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kFrameSpacing);
+    return column;
 }
 
 }  // namespace
@@ -122,8 +140,10 @@ CFocusEdit* CDeruridaDlgWindow::addEdit(int id, QWidget* parent) {
             edit->setFocusPolicy(Qt::ClickFocus);
         }
     }
-    const int shown = qMax(maxChars, group ? 7 : 3);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(shown, u'0')) + 16);
+    // Wide enough for the longest text the field takes (two figures at the
+    // least, so that a one-figure field is not a sliver), and no wider.
+    const int shown = qMax(maxChars, group ? 7 : 2);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(shown, u'0')) + 14);
     m_controls[id] = edit;
     return edit;
 }
@@ -163,6 +183,24 @@ QLabel* CDeruridaDlgWindow::addCaption(int id, QWidget* parent) {
     return label;
 }
 
+void CDeruridaDlgWindow::addRow(QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit,
+                                const char* fixed) {
+    QWidget* frame = grid->parentWidget();
+    if (captionId) {
+        QLabel* caption = addCaption(captionId, frame);
+        m_captionOf[fieldId] = caption;
+        grid->addWidget(caption, r, c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    grid->addWidget(addEdit(fieldId, frame), r, c + 1);
+    if (unit != Unit::Fixed || *fixed) grid->addWidget(addUnit(frame, unit, fixed), r, c + 2);
+}
+
+QWidget* CDeruridaDlgWindow::addHemisphere(int id, const char* caption, QWidget* parent) {
+    auto* button = new CMyCheckBox(id, QString::fromUtf8(caption), parent);
+    m_controls[id] = button;
+    return button;
+}
+
 void CDeruridaDlgWindow::buildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -172,41 +210,39 @@ void CDeruridaDlgWindow::buildControls() {
     m_body = new QWidget(this);
     outer->addWidget(m_body);
     auto* page = new QVBoxLayout(m_body);
-    page->setContentsMargins(10, 6, 10, 8);
-    page->setSpacing(6);
+    page->setContentsMargins(6, 4, 6, 4);
+    page->setSpacing(kFrameSpacing);
 
-    // A caption, its edit and its unit on one row of a frame's grid.
-    auto row = [this](QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit,
-                      const char* fixed = "") {
-        QWidget* frame = grid->parentWidget();
-        if (captionId) {
-            QLabel* caption = addCaption(captionId, frame);
-            m_captionOf[fieldId] = caption;
-            grid->addWidget(caption, r, c, Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        grid->addWidget(addEdit(fieldId, frame), r, c + 1);
-        if (unit != Unit::Fixed || *fixed) grid->addWidget(addUnit(frame, unit, fixed), r, c + 2);
-    };
-    auto radio = [this](int id, const char* caption, QWidget* parent) {
-        auto* button = new CMyCheckBox(id, QString::fromUtf8(caption), parent);
-        m_controls[id] = button;
-        return button;
-    };
+    page->addLayout(buildTimeAndPosition());
+    // Three columns: pressure over the waves, the temperatures over the
+    // visibility, weather and clouds, the wind over the ice.
+    QGridLayout* grid = frameGrid();
+    grid->addWidget(buildPressure(), 0, 0);
+    grid->addLayout(buildTemperatures(), 0, 1);
+    grid->addLayout(buildWind(), 0, 2);
+    grid->addLayout(buildWaves(), 1, 0);
+    grid->addLayout(buildSky(), 1, 1);
+    grid->addLayout(buildIce(), 1, 2);
+    page->addLayout(grid);
+    page->addWidget(buildGroupPanel());
+    page->addStretch();
+    buildTabOrder();
+}
 
-    // Time and position, ship's movement.
+// Time and position, and the ship's movement.
+QLayout* CDeruridaDlgWindow::buildTimeAndPosition() {
     auto* top = new QHBoxLayout;
-    top->setSpacing(8);
-    {
-        ClickableFrame* time = addFrame(11000, m_body);
-        QGridLayout* g = gridOf(time);
-        const int ids[] = {fid::Year, fid::Month, fid::Day, fid::Hour};
-        for (int i = 0; i < 4; ++i) {
-            if (i > 0) g->setColumnMinimumWidth(3 * i - 1, 6);
-            row(g, 0, 3 * i, 11001 + i, ids[i], Unit::Fixed);
-        }
-        g->setColumnStretch(12, 1);
-        top->addWidget(time);
+    top->setSpacing(kFrameSpacing);
+    ClickableFrame* time = addFrame(11000, m_body);
+    QGridLayout* t = gridOf(time);
+    const int ids[] = {fid::Year, fid::Month, fid::Day, fid::Hour};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) t->setColumnMinimumWidth(3 * i - 1, kFieldGap);
+        addRow(t, 0, 3 * i, 11001 + i, ids[i], Unit::Fixed);
     }
+    t->setColumnStretch(12, 1);
+    top->addWidget(time);
+
     for (int frameId : {11005, 11006}) {
         const bool lat = frameId == 11005;
         ClickableFrame* frame = addFrame(frameId, m_body);
@@ -215,320 +251,282 @@ void CDeruridaDlgWindow::buildControls() {
         g->addWidget(addUnit(frame, Unit::Degree), 0, 1);
         g->addWidget(addEdit(lat ? fid::LatMin : fid::LonMin, frame), 0, 2);
         g->addWidget(addUnit(frame, Unit::Minute), 0, 3);
-        g->setColumnMinimumWidth(4, 6);
-        g->addWidget(radio(lat ? fid::LatN : fid::LonE, lat ? "N" : "E", frame), 0, 5);
-        g->addWidget(radio(lat ? fid::LatS : fid::LonW, lat ? "S" : "W", frame), 0, 6);
+        g->setColumnMinimumWidth(4, kFieldGap);
+        g->addWidget(addHemisphere(lat ? fid::LatN : fid::LonE, lat ? "N" : "E", frame), 0, 5);
+        g->addWidget(addHemisphere(lat ? fid::LatS : fid::LonW, lat ? "S" : "W", frame), 0, 6);
         g->setColumnStretch(7, 1);
         top->addWidget(frame);
     }
-    {
-        // Ds and Vs have no frame caption of their own: their captions open the screen.
-        // A blank title keeps its box level with the titled frames beside it.
-        auto* movement = new QGroupBox(QStringLiteral(" "), m_body);
-        QGridLayout* g = gridOf(movement);
-        row(g, 0, 0, 11007, fid::Ds, Unit::Fixed);
-        g->addWidget(addCaption(11064, movement), 0, 2);
-        g->setColumnMinimumWidth(3, 8);
-        row(g, 0, 4, 11008, fid::Vs, Unit::Fixed);
-        g->addWidget(addCaption(11065, movement), 0, 6);
-        g->setColumnStretch(7, 1);
-        top->addWidget(movement);
-    }
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    // Ds and Vs have no frame caption of their own: their captions open the screen.
+    // A blank title keeps its box level with the titled frames beside it.
+    auto* movement = new QGroupBox(QStringLiteral(" "), m_body);
+    QGridLayout* m = gridOf(movement);
+    addRow(m, 0, 0, 11007, fid::Ds, Unit::Fixed);
+    m->addWidget(addCaption(11064, movement), 0, 2);
+    m->setColumnMinimumWidth(3, kFieldGap);
+    addRow(m, 0, 4, 11008, fid::Vs, Unit::Fixed);
+    m->addWidget(addCaption(11065, movement), 0, 6);
+    m->setColumnStretch(7, 1);
+    top->addWidget(movement);
+    return top;
+}
 
-    // Pressure: the loading state and the reading in the upper part, the
-    // tendency in the lower.
+// Pressure: the loading state and the reading in the upper part, the
+// tendency in the lower.
+QWidget* CDeruridaDlgWindow::buildPressure() {
     ClickableFrame* pressure = addFrame(11009, m_body);
-    {
-        auto* v = new QVBoxLayout(pressure);
-        v->setContentsMargins(8, 4, 8, 6);
-        v->setSpacing(4);
-        auto* loading = new QGroupBox(pressure);
-        loading->setObjectName(QString::number(fid::LoadingFrame));
-        m_controls[fid::LoadingFrame] = loading;
-        auto* lh = new QHBoxLayout(loading);
-        lh->setContentsMargins(8, 2, 8, 2);
-        for (int id : {fid::FullLoad, fid::InBallast}) {
-            auto* button = new QRadioButton(loading);
-            button->setObjectName(QString::number(id));
-            m_controls[id] = button;
-            lh->addWidget(button);
-        }
-        lh->addStretch();
-        v->addWidget(loading);
-        auto* upper = new QGridLayout;
-        upper->setHorizontalSpacing(5);
-        QLabel* read = addCaption(11010, pressure);
-        m_captionOf[fid::Barometer] = read;
-        upper->addWidget(read, 0, 0);
-        upper->addWidget(addEdit(fid::Barometer, pressure), 0, 1);
-        upper->addWidget(addUnit(pressure, Unit::Fixed, "hPa"), 0, 2);
-        QLabel* atSeaLevel = addCaption(11011, pressure);
-        m_captionOf[fid::SeaLevel] = atSeaLevel;
-        upper->addWidget(atSeaLevel, 1, 0);
-        // The sea-level pressure is computed, never typed: always disabled, its text visible.
-        auto* seaLevel = new QLineEdit(pressure);
-        seaLevel->setObjectName(QString::number(fid::SeaLevel));
-        seaLevel->setReadOnly(true);
-        seaLevel->setEnabled(false);
-        seaLevel->setFixedWidth(seaLevel->fontMetrics().horizontalAdvance(QString(6, u'0')) + 16);
-        m_controls[fid::SeaLevel] = seaLevel;
-        upper->addWidget(seaLevel, 1, 1);
-        upper->addWidget(addUnit(pressure, Unit::Fixed, "hPa"), 1, 2);
-        upper->setColumnStretch(3, 1);
-        v->addLayout(upper);
-        ClickableFrame* tendency = addFrame(11012, pressure);
-        QGridLayout* t = gridOf(tendency);
-        row(t, 0, 0, 11066, fid::Tendency, Unit::Fixed);
-        t->setColumnMinimumWidth(3, 8);
-        row(t, 0, 4, 11067, fid::TendencyAmount, Unit::Fixed, "hPa");
-        t->setColumnStretch(7, 1);
-        v->addWidget(tendency);
-        v->addStretch();
+    auto* v = new QVBoxLayout(pressure);
+    v->setContentsMargins(6, 2, 6, 4);
+    v->setSpacing(3);
+    auto* loading = new QGroupBox(pressure);
+    loading->setObjectName(QString::number(fid::LoadingFrame));
+    m_controls[fid::LoadingFrame] = loading;
+    auto* lh = new QHBoxLayout(loading);
+    lh->setContentsMargins(6, 1, 6, 1);
+    for (int id : {fid::FullLoad, fid::InBallast}) {
+        auto* button = new QRadioButton(loading);
+        button->setObjectName(QString::number(id));
+        m_controls[id] = button;
+        lh->addWidget(button);
     }
+    lh->addStretch();
+    v->addWidget(loading);
 
-    // Temperatures and humidity.
-    auto* temperatures = new QGridLayout;
-    temperatures->setHorizontalSpacing(8);
-    temperatures->setVerticalSpacing(6);
-    {
-        ClickableFrame* psychro = addFrame(11013, m_body);
-        QGridLayout* g = gridOf(psychro);
-        row(g, 0, 0, 11014, fid::AirTemp, Unit::Celsius);
-        row(g, 1, 0, 11015, fid::WetBulb, Unit::Celsius);
-        auto* freeze = new QCheckBox(psychro);
-        freeze->setObjectName(QString::number(fid::Freeze));
-        m_controls[fid::Freeze] = freeze;
-        g->addWidget(freeze, 2, 1, 1, 2);
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(3, 1);
-        temperatures->addWidget(psychro, 0, 0);
+    auto* upper = new QGridLayout;
+    upper->setHorizontalSpacing(4);
+    upper->setVerticalSpacing(3);
+    QLabel* read = addCaption(11010, pressure);
+    m_captionOf[fid::Barometer] = read;
+    upper->addWidget(read, 0, 0);
+    upper->addWidget(addEdit(fid::Barometer, pressure), 0, 1);
+    upper->addWidget(addUnit(pressure, Unit::Fixed, "hPa"), 0, 2);
+    QLabel* atSeaLevel = addCaption(11011, pressure);
+    m_captionOf[fid::SeaLevel] = atSeaLevel;
+    upper->addWidget(atSeaLevel, 1, 0);
+    // The sea-level pressure is computed, never typed: always disabled, its text visible.
+    auto* seaLevel = new QLineEdit(pressure);
+    seaLevel->setObjectName(QString::number(fid::SeaLevel));
+    seaLevel->setReadOnly(true);
+    seaLevel->setEnabled(false);
+    seaLevel->setFixedWidth(seaLevel->fontMetrics().horizontalAdvance(QString(6, u'0')) + 14);
+    m_controls[fid::SeaLevel] = seaLevel;
+    upper->addWidget(seaLevel, 1, 1);
+    upper->addWidget(addUnit(pressure, Unit::Fixed, "hPa"), 1, 2);
+    upper->setColumnStretch(3, 1);
+    v->addLayout(upper);
 
-        ClickableFrame* hygro = addFrame(11017, m_body);
-        QGridLayout* h = gridOf(hygro);
-        row(h, 0, 0, 11018, fid::DryBulb, Unit::Celsius);
-        row(h, 1, 0, 11019, fid::DewPoint, Unit::Celsius);
-        h->setColumnStretch(3, 1);
-        h->setRowStretch(2, 1);
-        temperatures->addWidget(hygro, 0, 1);
-    }
+    ClickableFrame* tendency = addFrame(11012, pressure);
+    QGridLayout* t = gridOf(tendency);
+    addRow(t, 0, 0, 11066, fid::Tendency, Unit::Fixed);
+    t->setColumnMinimumWidth(3, kFieldGap);
+    addRow(t, 0, 4, 11067, fid::TendencyAmount, Unit::Fixed, "hPa");
+    t->setColumnStretch(7, 1);
+    v->addWidget(tendency);
+    v->addStretch();
+    return pressure;
+}
 
-    // Wind (true, then apparent with the ship's heading, speed and course) and
-    // the sea-surface temperature, which comes between them in the tab order.
-    auto* wind = new QVBoxLayout;
-    wind->setSpacing(6);
-    ClickableFrame* sst = nullptr;
-    {
-        ClickableFrame* trueWind = addFrame(11020, m_body);
-        QGridLayout* g = gridOf(trueWind);
-        row(g, 0, 0, 11021, fid::TrueDir, Unit::Fixed);
-        g->setColumnMinimumWidth(3, 8);
-        row(g, 0, 4, 11022, fid::TrueSpeed, Unit::Fixed, "kt");
-        g->setColumnStretch(7, 1);
-        wind->addWidget(trueWind);
+// The temperatures of both methods side by side, the humidity measured
+// directly and the sea-surface temperature under them.
+QLayout* CDeruridaDlgWindow::buildTemperatures() {
+    QGridLayout* temperatures = frameGrid();
+    ClickableFrame* psychro = addFrame(11013, m_body);
+    QGridLayout* g = gridOf(psychro);
+    addRow(g, 0, 0, 11014, fid::AirTemp, Unit::Celsius);
+    addRow(g, 1, 0, 11015, fid::WetBulb, Unit::Celsius);
+    auto* freeze = new QCheckBox(psychro);
+    freeze->setObjectName(QString::number(fid::Freeze));
+    m_controls[fid::Freeze] = freeze;
+    g->addWidget(freeze, 2, 1, 1, 2);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(3, 1);
+    temperatures->addWidget(psychro, 0, 0);
 
-        sst = addFrame(11028, m_body);
-        QGridLayout* s = gridOf(sst);
-        row(s, 0, 0, 0, fid::SeaTemp, Unit::Celsius);
-        s->setColumnStretch(3, 1);
+    ClickableFrame* hygro = addFrame(11017, m_body);
+    QGridLayout* h = gridOf(hygro);
+    addRow(h, 0, 0, 11018, fid::DryBulb, Unit::Celsius);
+    addRow(h, 1, 0, 11019, fid::DewPoint, Unit::Celsius);
+    h->setColumnStretch(3, 1);
+    h->setRowStretch(2, 1);
+    temperatures->addWidget(hygro, 0, 1);
 
-        ClickableFrame* apparent = addFrame(11023, m_body);
-        QGridLayout* a = gridOf(apparent);
-        row(a, 0, 0, 11024, fid::ApparentDir, Unit::Degree);
-        a->setColumnMinimumWidth(3, 8);
-        row(a, 0, 4, 11025, fid::ApparentSpeed, Unit::Fixed, "kt");
-        row(a, 1, 0, 11026, fid::Heading, Unit::Degree);
-        row(a, 1, 4, 11027, fid::ShipSpeed, Unit::Fixed, "kt");
-        row(a, 2, 0, 11032, fid::Course, Unit::Degree);
-        a->setColumnStretch(7, 1);
-        wind->addWidget(apparent);
-        wind->addStretch();
-    }
-
-    // Waves and swells.
-    auto* waves = new QVBoxLayout;
-    waves->setSpacing(6);
-    {
-        ClickableFrame* windWave = addFrame(11029, m_body);
-        QGridLayout* g = gridOf(windWave);
-        row(g, 0, 0, 11030, fid::WavePeriod, Unit::Fixed, "s");
-        g->setColumnMinimumWidth(3, 8);
-        row(g, 0, 4, 11031, fid::WaveHeight, Unit::Fixed, "m");
-        g->setColumnStretch(7, 1);
-        waves->addWidget(windWave);
-        const int swellFrames[] = {11033, 11037};
-        const int swellFields[2][3] = {{fid::Swell1Dir, fid::Swell1Period, fid::Swell1Height},
-                                       {fid::Swell2Dir, fid::Swell2Period, fid::Swell2Height}};
-        for (int s = 0; s < 2; ++s) {
-            ClickableFrame* swell = addFrame(swellFrames[s], m_body);
-            QGridLayout* w = gridOf(swell);
-            const int caption = swellFrames[s] + 1;
-            row(w, 0, 0, caption, swellFields[s][0], Unit::Fixed);
-            w->setColumnMinimumWidth(3, 8);
-            row(w, 0, 4, caption + 1, swellFields[s][1], Unit::Fixed, "s");
-            w->setColumnMinimumWidth(7, 8);
-            row(w, 0, 8, caption + 2, swellFields[s][2], Unit::Fixed, "m");
-            w->setColumnStretch(11, 1);
-            waves->addWidget(swell);
-        }
-    }
-
-    // Visibility, weather and clouds.
-    auto* sky = new QGridLayout;
-    sky->setHorizontalSpacing(8);
-    sky->setVerticalSpacing(6);
-    {
-        ClickableFrame* visibility = addFrame(11041, m_body);
-        QGridLayout* v = gridOf(visibility);
-        row(v, 0, 0, 0, fid::Visibility, Unit::Fixed, "m");
-        v->setColumnStretch(3, 1);
-        sky->addWidget(visibility, 0, 0);
-
-        ClickableFrame* present = addFrame(11042, m_body);
-        QGridLayout* p = gridOf(present);
-        row(p, 0, 0, 0, fid::PresentWeather, Unit::Fixed);
-        p->setColumnStretch(3, 1);
-        sky->addWidget(present, 0, 1);
-
-        ClickableFrame* past = addFrame(11043, m_body);
-        QGridLayout* w = gridOf(past);
-        row(w, 0, 0, 11068, fid::W1, Unit::Fixed);
-        w->setColumnMinimumWidth(3, 8);
-        row(w, 0, 4, 11069, fid::W2, Unit::Fixed);
-        w->setColumnStretch(7, 1);
-        sky->addWidget(past, 0, 2);
-
-        ClickableFrame* total = addFrame(11044, m_body);
-        QGridLayout* n = gridOf(total);
-        row(n, 0, 0, 11070, fid::TotalCloud, Unit::Fixed);
-        n->setColumnStretch(3, 1);
-        sky->addWidget(total, 1, 0);
-    }
-    ClickableFrame* lowest = addFrame(11053, m_body);
-    ClickableFrame* cloudType = addFrame(11045, m_body);
-    ClickableFrame* cloudHeight = addFrame(11049, m_body);
-    {
-        // Tab order: N, Nh, CH, CM, CL, h.
-        QGridLayout* l = gridOf(lowest);
-        row(l, 0, 0, 11071, fid::LowestCloud, Unit::Fixed);
-        l->setColumnStretch(3, 1);
-        sky->addWidget(lowest, 1, 1);
-
-        QGridLayout* c = gridOf(cloudType);
-        row(c, 0, 0, 11046, fid::CH, Unit::Fixed);
-        c->setColumnMinimumWidth(3, 8);
-        row(c, 0, 4, 11047, fid::CM, Unit::Fixed);
-        c->setColumnMinimumWidth(7, 8);
-        row(c, 0, 8, 11048, fid::CL, Unit::Fixed);
-        c->setColumnStretch(11, 1);
-        sky->addWidget(cloudType, 2, 0, 1, 3);
-
-        QGridLayout* h = gridOf(cloudHeight);
-        row(h, 0, 0, 0, fid::CloudHeight, Unit::Fixed, "m");
-        h->setColumnStretch(3, 1);
-        sky->addWidget(cloudHeight, 1, 2);
-    }
-    {
-        ClickableFrame* recorder = addFrame(11050, m_body);
-        QGridLayout* g = gridOf(recorder);
-        row(g, 0, 0, 11051, fid::RecorderPeriod, Unit::Fixed, "s");
-        g->setColumnMinimumWidth(3, 8);
-        row(g, 0, 4, 11052, fid::RecorderHeight, Unit::Fixed, "m");
-        g->setColumnStretch(7, 1);
-        waves->addWidget(recorder);
-        waves->addStretch();
-    }
-
-    // Ice accretion, the humidity measured directly (its place in the tab
-    // order), and sea ice.
-    auto* ice = new QVBoxLayout;
-    ice->setSpacing(6);
-    ClickableFrame* humidity = nullptr;
-    {
-        ClickableFrame* accretion = addFrame(11054, m_body);
-        QGridLayout* g = gridOf(accretion);
-        row(g, 0, 0, 11055, fid::Is, Unit::Fixed);
-        g->setColumnMinimumWidth(3, 8);
-        row(g, 0, 4, 11056, fid::EsEs, Unit::Fixed, "cm");
-        g->setColumnMinimumWidth(7, 8);
-        row(g, 0, 8, 11057, fid::Rs, Unit::Fixed);
-        g->setColumnStretch(11, 1);
-        ice->addWidget(accretion);
-
-        humidity = addFrame(39020, m_body);
-        QGridLayout* h = gridOf(humidity);
-        row(h, 0, 0, 0, fid::Humidity, Unit::Fixed, "%");
-        h->setColumnStretch(3, 1);
-
-        ClickableFrame* seaIce = addFrame(11058, m_body);
-        QGridLayout* s = gridOf(seaIce);
-        row(s, 0, 0, 11059, fid::Ci, Unit::Fixed);
-        row(s, 1, 0, 11060, fid::Si, Unit::Fixed);
-        row(s, 2, 0, 11061, fid::Bi, Unit::Fixed);
-        s->setColumnMinimumWidth(3, 12);
-        row(s, 0, 4, 11062, fid::Di, Unit::Fixed);
-        row(s, 1, 4, 11063, fid::Zi, Unit::Fixed);
-        s->setColumnStretch(7, 1);
-        ice->addWidget(seaIce);
-        ice->addStretch();
-    }
-    // The humidity and the sea-surface temperature under the air temperatures.
+    ClickableFrame* humidity = addFrame(39020, m_body);
+    QGridLayout* rh = gridOf(humidity);
+    addRow(rh, 0, 0, 0, fid::Humidity, Unit::Fixed, "%");
+    rh->setColumnStretch(3, 1);
     temperatures->addWidget(humidity, 1, 0);
+
+    ClickableFrame* sst = addFrame(11028, m_body);
+    QGridLayout* s = gridOf(sst);
+    addRow(s, 0, 0, 0, fid::SeaTemp, Unit::Celsius);
+    s->setColumnStretch(3, 1);
     temperatures->addWidget(sst, 1, 1);
     temperatures->setRowStretch(2, 1);
+    return temperatures;
+}
 
-    grid->addWidget(pressure, 0, 0);
-    grid->addLayout(temperatures, 0, 1);
-    grid->addLayout(wind, 0, 2);
-    grid->addLayout(waves, 1, 0);
-    grid->addLayout(sky, 1, 1);
-    grid->addLayout(ice, 1, 2);
-    sky->setRowStretch(3, 1);
+// Wind: true, then apparent with the ship's heading, speed and course.
+QLayout* CDeruridaDlgWindow::buildWind() {
+    QVBoxLayout* wind = frameColumn();
+    ClickableFrame* trueWind = addFrame(11020, m_body);
+    QGridLayout* g = gridOf(trueWind);
+    addRow(g, 0, 0, 11021, fid::TrueDir, Unit::Fixed);
+    g->setColumnMinimumWidth(3, kFieldGap);
+    addRow(g, 0, 4, 11022, fid::TrueSpeed, Unit::Fixed, "kt");
+    g->setColumnStretch(7, 1);
+    wind->addWidget(trueWind);
 
-    page->addLayout(top);
-    page->addLayout(grid);
+    ClickableFrame* apparent = addFrame(11023, m_body);
+    QGridLayout* a = gridOf(apparent);
+    addRow(a, 0, 0, 11024, fid::ApparentDir, Unit::Degree);
+    a->setColumnMinimumWidth(3, kFieldGap);
+    addRow(a, 0, 4, 11025, fid::ApparentSpeed, Unit::Fixed, "kt");
+    addRow(a, 1, 0, 11026, fid::Heading, Unit::Degree);
+    addRow(a, 1, 4, 11027, fid::ShipSpeed, Unit::Fixed, "kt");
+    addRow(a, 2, 0, 11032, fid::Course, Unit::Degree);
+    a->setColumnStretch(7, 1);
+    wind->addWidget(apparent);
+    wind->addStretch();
+    return wind;
+}
 
-    // The group panel: four rows, each group's label above its box.
+// Wind waves, the two swells and the wave recorder.
+QLayout* CDeruridaDlgWindow::buildWaves() {
+    QVBoxLayout* waves = frameColumn();
+    ClickableFrame* windWave = addFrame(11029, m_body);
+    QGridLayout* g = gridOf(windWave);
+    addRow(g, 0, 0, 11030, fid::WavePeriod, Unit::Fixed, "s");
+    g->setColumnMinimumWidth(3, kFieldGap);
+    addRow(g, 0, 4, 11031, fid::WaveHeight, Unit::Fixed, "m");
+    g->setColumnStretch(7, 1);
+    waves->addWidget(windWave);
+
+    const int swellFrames[] = {11033, 11037};
+    const int swellFields[2][3] = {{fid::Swell1Dir, fid::Swell1Period, fid::Swell1Height},
+                                   {fid::Swell2Dir, fid::Swell2Period, fid::Swell2Height}};
+    for (int s = 0; s < 2; ++s) {
+        ClickableFrame* swell = addFrame(swellFrames[s], m_body);
+        QGridLayout* w = gridOf(swell);
+        const int caption = swellFrames[s] + 1;
+        addRow(w, 0, 0, caption, swellFields[s][0], Unit::Fixed);
+        w->setColumnMinimumWidth(3, kFieldGap);
+        addRow(w, 0, 4, caption + 1, swellFields[s][1], Unit::Fixed, "s");
+        w->setColumnMinimumWidth(7, kFieldGap);
+        addRow(w, 0, 8, caption + 2, swellFields[s][2], Unit::Fixed, "m");
+        w->setColumnStretch(11, 1);
+        waves->addWidget(swell);
+    }
+
+    ClickableFrame* recorder = addFrame(11050, m_body);
+    QGridLayout* r = gridOf(recorder);
+    addRow(r, 0, 0, 11051, fid::RecorderPeriod, Unit::Fixed, "s");
+    r->setColumnMinimumWidth(3, kFieldGap);
+    addRow(r, 0, 4, 11052, fid::RecorderHeight, Unit::Fixed, "m");
+    r->setColumnStretch(7, 1);
+    waves->addWidget(recorder);
+    waves->addStretch();
+    return waves;
+}
+
+// Visibility and weather, then the clouds: two frames a row, the cloud
+// types across the column.
+QLayout* CDeruridaDlgWindow::buildSky() {
+    QGridLayout* sky = frameGrid();
+    const auto single = [this, sky](int frameId, int captionId, int fieldId, const char* unit, int r, int c) {
+        ClickableFrame* frame = addFrame(frameId, m_body);
+        QGridLayout* g = gridOf(frame);
+        addRow(g, 0, 0, captionId, fieldId, Unit::Fixed, unit);
+        g->setColumnStretch(3, 1);
+        sky->addWidget(frame, r, c);
+    };
+    single(11041, 0, fid::Visibility, "m", 0, 0);
+    single(11042, 0, fid::PresentWeather, "", 0, 1);
+
+    ClickableFrame* past = addFrame(11043, m_body);
+    QGridLayout* w = gridOf(past);
+    addRow(w, 0, 0, 11068, fid::W1, Unit::Fixed);
+    w->setColumnMinimumWidth(3, kFieldGap);
+    addRow(w, 0, 4, 11069, fid::W2, Unit::Fixed);
+    w->setColumnStretch(7, 1);
+    sky->addWidget(past, 1, 0);
+
+    single(11044, 11070, fid::TotalCloud, "", 1, 1);
+    single(11053, 11071, fid::LowestCloud, "", 2, 0);
+    single(11049, 0, fid::CloudHeight, "m", 2, 1);
+
+    ClickableFrame* cloudType = addFrame(11045, m_body);
+    QGridLayout* c = gridOf(cloudType);
+    addRow(c, 0, 0, 11046, fid::CH, Unit::Fixed);
+    c->setColumnMinimumWidth(3, kFieldGap);
+    addRow(c, 0, 4, 11047, fid::CM, Unit::Fixed);
+    c->setColumnMinimumWidth(7, kFieldGap);
+    addRow(c, 0, 8, 11048, fid::CL, Unit::Fixed);
+    c->setColumnStretch(11, 1);
+    sky->addWidget(cloudType, 3, 0, 1, 2);
+    sky->setRowStretch(4, 1);
+    return sky;
+}
+
+// Ice accretion, and sea ice one element a row (its captions are long).
+QLayout* CDeruridaDlgWindow::buildIce() {
+    QVBoxLayout* ice = frameColumn();
+    ClickableFrame* accretion = addFrame(11054, m_body);
+    QGridLayout* g = gridOf(accretion);
+    addRow(g, 0, 0, 11055, fid::Is, Unit::Fixed);
+    g->setColumnMinimumWidth(3, kFieldGap);
+    addRow(g, 0, 4, 11056, fid::EsEs, Unit::Fixed, "cm");
+    g->setColumnMinimumWidth(7, kFieldGap);
+    addRow(g, 0, 8, 11057, fid::Rs, Unit::Fixed);
+    g->setColumnStretch(11, 1);
+    ice->addWidget(accretion);
+
+    ClickableFrame* seaIce = addFrame(11058, m_body);
+    QGridLayout* s = gridOf(seaIce);
+    const int fields[] = {fid::Ci, fid::Si, fid::Bi, fid::Di, fid::Zi};
+    for (int i = 0; i < 5; ++i) addRow(s, i, 0, 11059 + i, fields[i], Unit::Fixed);
+    s->setColumnStretch(3, 1);
+    ice->addWidget(seaIce);
+    ice->addStretch();
+    return ice;
+}
+
+// The group panel: four rows, each group's label above its box.
+QWidget* CDeruridaDlgWindow::buildGroupPanel() {
     ClickableFrame* panel = addFrame(11072, m_body);
-    {
-        QGridLayout* g = gridOf(panel);
-        g->setHorizontalSpacing(10);
-        g->setVerticalSpacing(1);
-        for (int r = 0; r < 4; ++r) {
-            for (int c = 0; c < 8; ++c) {
-                const GroupLabel& cell = kGroupLabels[r][c];
-                if (!cell.id) continue;
-                QLabel* label;
-                if (cell.label) {
-                    label = new QLabel(QString::fromUtf8(cell.label), panel);
-                    label->setObjectName(QStringLiteral("label") + QString::number(cell.id));
-                } else {
-                    label = addCaption(11073, panel);
-                }
-                m_captionOf[cell.id] = label;
-                label->setAlignment(Qt::AlignCenter);
-                g->addWidget(label, 2 * r, c, Qt::AlignHCenter | Qt::AlignBottom);
-                if (r > 0) g->setRowMinimumHeight(2 * r, label->sizeHint().height() + 6);
+    QGridLayout* g = gridOf(panel);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(0);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            const GroupLabel& cell = kGroupLabels[r][c];
+            if (!cell.id) continue;
+            QLabel* label;
+            if (cell.label) {
+                label = new QLabel(QString::fromUtf8(cell.label), panel);
+                label->setObjectName(QStringLiteral("label") + QString::number(cell.id));
+            } else {
+                label = addCaption(11073, panel);
             }
+            m_captionOf[cell.id] = label;
+            label->setAlignment(Qt::AlignCenter);
+            g->addWidget(label, 2 * r, c, Qt::AlignHCenter | Qt::AlignBottom);
+            if (r > 0) g->setRowMinimumHeight(2 * r, label->sizeHint().height() + 3);
         }
     }
     // Boxes in the panel's tab order (its rows), after every element field.
     for (const GroupField& gf : kGroupFields) {
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 8; ++c)
-                if (kGroupLabels[r][c].id == gf.id) {
-                    auto* g = static_cast<QGridLayout*>(panel->layout());
+                if (kGroupLabels[r][c].id == gf.id)
                     g->addWidget(addEdit(gf.id, panel), 2 * r + 1, c, Qt::AlignHCenter);
-                }
     }
-    page->addWidget(panel);
-    page->addStretch();
+    return panel;
+}
 
-    // The focus chain is the field table's order, wherever the frames stand:
-    // the element fields with the buttons among them, then the group panel.
+// The focus chain is the field table's order, wherever the frames stand:
+// the element fields with the buttons among them, then the group panel.
+void CDeruridaDlgWindow::buildTabOrder() {
     for (const ElementField& f : kElementFields) {
         m_tabOrder.push_back(m_controls.at(f.id));
         const auto after = [this](std::initializer_list<int> ids) {

@@ -1,0 +1,158 @@
+// The observation form as laid out on the officer's screen: it fits a
+// 1024 x 768 screen in both languages with nothing cut off.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CDeruridaApp.h"
+#include "app/FileStartupSteps.h"
+#include "app/FixedDataFile.h"
+#include "app/ObservationItemsFile.h"
+#include "form/CDeruridaDlg.h"
+#include "form/FormFields.h"
+#include "form/qt/CDeruridaDlgWindow.h"
+#include "platform/fake/FakePlatform.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The smallest screen of a ship's PC, and what the window manager takes of it
+// for the title bar and the borders.
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+constexpr int kTitleBarHeight = 30, kBorderWidth = 4;
+
+// A ship that opens every field (a card for both loading states, a VOSClim
+// ship with true wind, so the apparent wind is open too, a wave recorder,
+// humidity measured, every visual element observed).
+struct Form {
+    TempDir root;
+    FakePlatform platform;
+    FileStartupSteps screens{platform.clock};
+    CDeruridaApp app{platform.services(), screens};
+    ScriptedPresenter presenter;
+    std::unique_ptr<CDeruridaDlgWindow> window;
+
+    Form(int language, bool japaneseSystem) {
+        app.SetBoxPresenter(&presenter);
+        app.settings.JapaneseSystem = japaneseSystem;
+        app.settings.Language = language;
+        app.settings.FixedDataPath = root / "FIXDATA.DAT";
+        app.settings.ItemsPath = root / "MOKSDATA.DAT";
+        app.settings.ReportFolder = root / "tlx/";
+        app.settings.LogbookFolder = root / "log/";
+        FixedShipData& f = app.fixedData;
+        f.CallSign = "JGQH";
+        f.CardType = 0;
+        f.InstrumentCorrection = "+00.3";
+        f.HeightFullLoad = "18";
+        f.CorrectionFullLoad = "+02.4";
+        f.HeightInBallast = "24";
+        f.CorrectionInBallast = "+03.1";
+        f.WindInput = 0;
+        f.VosClimStatus = 0;
+        f.WaveRecorder = 0;
+        f.HumidityMethod = 0;
+        for (auto& s : app.items.switches) s = 0;
+        WriteFixedDataFile(app.settings.FixedDataPath, f, platform.clock.local);
+        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        window = std::make_unique<CDeruridaDlgWindow>(app);
+        window->show();
+        window->Open();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    ~Form() { window.reset(); }
+};
+
+std::string Describe(const QWidget* w) {
+    std::string text;
+    if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text().toStdString();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text().toStdString();
+    if (auto* frame = qobject_cast<const QGroupBox*>(w)) text = frame->title().toStdString();
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \"" + text +
+           "\"";
+}
+
+// Lets the layouts settle: a caption changed inside a frame reaches the
+// window's layout one posted layout request at a time.
+void LayOut(QWidget* window) {
+    const auto geometries = [window] {
+        std::vector<QRect> all;
+        for (const QWidget* w : window->findChildren<QWidget*>()) all.push_back(w->geometry());
+        return all;
+    };
+    std::vector<QRect> before;
+    for (int round = 0; round < 20 && geometries() != before; ++round) {
+        before = geometries();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
+// Every control shown lies inside the window and inside its parent, and is
+// given at least the room its text needs.
+void ExpectNothingCutOff(const QWidget* window) {
+    const QRect inside = window->rect();
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow()) continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(inside.contains(r)) << Describe(w) << " lies outside the window";
+        if (w->parentWidget() != window) {
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << Describe(w) << " is cut by its parent";
+        }
+        const QSize needed = w->minimumSizeHint();
+        if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+            qobject_cast<const QGroupBox*>(w)) {
+            EXPECT_GE(w->width(), needed.width()) << Describe(w) << " is narrower than its text";
+            EXPECT_GE(w->height(), needed.height()) << Describe(w) << " is lower than its text";
+        }
+    }
+}
+
+TEST(FormLayout, TheFormFitsA1024By768ScreenInBothLanguagesWithRoomForAStatusLine) {
+    const struct Row {
+        const char* name;
+        int language;
+        bool japaneseSystem;
+    } rows[] = {
+        {"English on a Japanese system", 0, true},
+        {"Japanese", 1, true},
+        {"English on an English system", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Form form(row.language, row.japaneseSystem);
+        CDeruridaDlgWindow& window = *form.window;
+        // One line of text below everything, unless the status line is there already.
+        const int statusLine =
+            window.findChild<QWidget*>("statusLine") ? 0 : window.fontMetrics().height() + 6;
+        const QSize room(kScreenWidth - 2 * kBorderWidth,
+                         kScreenHeight - kTitleBarHeight - kBorderWidth - statusLine);
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        EXPECT_LE(least.width(), room.width());
+        EXPECT_LE(least.height(), room.height());
+        window.resize(room);
+        LayOut(&window);
+        EXPECT_LE(window.width(), room.width());
+        EXPECT_LE(window.height(), room.height());
+        ExpectNothingCutOff(&window);
+        // The language switch lays the other language out in the same room.
+        window.SwitchLanguage(row.language == 1 ? 0 : 1);
+        LayOut(&window);
+        EXPECT_LE(window.width(), room.width());
+        EXPECT_LE(window.height(), room.height());
+        ExpectNothingCutOff(&window);
+    }
+}
+
+}  // namespace
