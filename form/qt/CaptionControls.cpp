@@ -1,5 +1,6 @@
 #include "form/qt/CaptionControls.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 
 ClickableFrame::ClickableFrame(int id, bool clickable, QWidget* parent)
@@ -20,10 +21,22 @@ void ClickableFrame::mouseReleaseEvent(QMouseEvent* event) {
     event->ignore();
 }
 
-ClickableLabel::ClickableLabel(int id, bool linkStyle, QWidget* parent) : QLabel(parent) {
+ClickableLabel::ClickableLabel(int id, bool linkStyle, QWidget* parent)
+    : QLabel(parent), m_linkStyle(linkStyle) {
     setObjectName(QString::number(id));
     setCursor(Qt::PointingHandCursor);
-    if (linkStyle) setForegroundRole(QPalette::Link);
+    applyColour();
+}
+
+void ClickableLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) applyColour();
+}
+
+// The link colour of most styles is the same blue in the disabled palette:
+// a disabled caption takes the disabled text colour instead.
+void ClickableLabel::applyColour() {
+    setForegroundRole(m_linkStyle && isEnabled() ? QPalette::Link : QPalette::WindowText);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {

@@ -27,7 +27,8 @@ class ClickableFrame : public QGroupBox {
 };
 
 // A caption whose left click is a command; drawn like a link when it is one
-// of the captions that open their own screen.
+// of the captions that open their own screen, and grey like every other
+// caption while the form is locked (a disabled link still looks clickable).
 class ClickableLabel : public QLabel {
     Q_OBJECT
   public:
@@ -38,4 +39,9 @@ class ClickableLabel : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void applyColour();
+    bool m_linkStyle;
 };

@@ -1,10 +1,12 @@
 // The observation form as laid out on the officer's screen: it fits a
-// 1024 x 768 screen in both languages with nothing cut off.
+// 1024 x 768 screen in both languages with nothing cut off, and a locked
+// form shows nothing bright that invites a click.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -152,6 +154,33 @@ TEST(FormLayout, TheFormFitsA1024By768ScreenInBothLanguagesWithRoomForAStatusLin
         EXPECT_LE(window.width(), room.width());
         EXPECT_LE(window.height(), room.height());
         ExpectNothingCutOff(&window);
+    }
+}
+
+// Whether any pixel of the caption is drawn in a clear blue, the link colour.
+bool DrawnInBlue(QWidget* caption) {
+    const QImage image = caption->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > c.red() + 80 && c.blue() > c.green() + 80) return true;
+        }
+    return false;
+}
+
+TEST(FormLayout, ALockedFormGreysItsClickableCaptionsWithEverythingElse) {
+    Form form(0, true);
+    // "Upper", "Middle", "Lower" and the five sea-ice captions.
+    const int captions[] = {11046, 11047, 11048, 11059, 11060, 11061, 11062, 11063};
+    for (int id : captions) EXPECT_TRUE(DrawnInBlue(form.window->control(id))) << id << " unlocked";
+
+    form.app.settings.ReportFolder.clear();
+    form.presenter.Expect(form.app.LoadText(37025), kResultOk);
+    ASSERT_FALSE(form.window->logic().SetupCheck(false));
+    for (int id : captions) {
+        QWidget* caption = form.window->control(id);
+        EXPECT_FALSE(caption->isEnabled()) << id;
+        EXPECT_FALSE(DrawnInBlue(caption)) << id << " stays blue on the locked form";
     }
 }
 
