@@ -44,7 +44,7 @@ class BoxDialog : public QDialog {
             auto* text = new QPlainTextEdit(message);
             text->setObjectName("1815");
             text->setReadOnly(true);
-            text->setLineWrapMode(QPlainTextEdit::NoWrap);  // long lines scroll sideways
+            WrapLongLines(text);
             text->setAccessibleName(message.section('\n', 0, 0));
             layout->addWidget(text, 1);
             setMinimumSize(DialogUnits(this, 321, 161));
@@ -53,7 +53,7 @@ class BoxDialog : public QDialog {
             text->setObjectName(box.screen == BoxScreen::MessageBox2 ? "1766" : "1765");
             text->setAlignment(box.screen == BoxScreen::ErrorBox ? Qt::AlignLeft | Qt::AlignVCenter
                                                                  : Qt::AlignCenter);
-            text->setWordWrap(true);
+            text->setWordWrap(true);  // Qt breaks Japanese between its characters
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             // Short messages stay on one line; long ones wrap at a readable width.
             int widest = 0;
@@ -106,6 +106,12 @@ class BoxDialog : public QDialog {
 };
 
 }  // namespace
+
+void WrapLongLines(QPlainTextEdit* text) {
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 QDialog* CreateBoxDialog(const BoxRequest& box, QWidget* parent) {
     return new BoxDialog(box, parent);

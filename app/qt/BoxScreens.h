@@ -7,7 +7,13 @@
 
 #include "app/MessageBoxes.h"
 
+class QPlainTextEdit;
 class QWidget;
+
+// A read-only list of messages wraps its long lines at the box's width, so
+// that nothing needs scrolling sideways: at a blank where there is one, and
+// between any two characters where there is none (Japanese has no blanks).
+void WrapLongLines(QPlainTextEdit* text);
 
 // Builds the dialog of a box; exec() returns the box's result code.
 QDialog* CreateBoxDialog(const BoxRequest& box, QWidget* parent);

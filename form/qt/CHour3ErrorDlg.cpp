@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/qt/BoxScreens.h"
+
 namespace {
 constexpr int kListText = 1501, kOk = 1;
 }
@@ -21,8 +23,9 @@ CHour3ErrorDlg::CHour3ErrorDlg(const std::string& text, QWidget* parent) : QDial
     auto* list = new QPlainTextEdit(this);
     list->setObjectName(QString::number(kListText));
     list->setReadOnly(true);
-    list->setLineWrapMode(QPlainTextEdit::NoWrap);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The position warnings are long lines (in Japanese above all): they
+    // wrap at the list's width rather than scroll sideways.
+    WrapLongLines(list);
     list->setGeometry(dx(7), dy(7), dx(297), dy(111));
     QString shown = QString::fromStdString(text);
     shown.remove(QLatin1Char('\r'));

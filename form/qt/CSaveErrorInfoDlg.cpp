@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/CDeruridaApp.h"
+#include "app/qt/BoxScreens.h"
 #include "app/qt/Captions.h"
 
 namespace {
@@ -38,9 +39,9 @@ CSaveErrorInfoDlg::CSaveErrorInfoDlg(CDeruridaApp& app, const std::string& findi
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QString::number(kFindingsText));
     text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long findings wrap rather than scroll sideways; the list scrolls down.
+    WrapLongLines(text);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setGeometry(dx(7), dy(7), dx(333), dy(154));
     text->setPlainText(displayText(findings));
 
