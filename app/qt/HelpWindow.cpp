@@ -100,7 +100,19 @@ void HelpWindow::standAboveModalWindow() {
     QWindow* over = modal && modal != this ? modal->window()->windowHandle() : nullptr;
     winId();  // the native window, whose transient parent is set
     QWindow* own = windowHandle();
-    if (own && own->transientParent() != over) own->setTransientParent(over);
+    if (!own || own->transientParent() == over) return;
+    own->setTransientParent(over);
+    // When that screen closes (and is destroyed, as screens are after one
+    // use), help moves down to the window below it, the form as a rule:
+    // otherwise the form, modal itself, would block it.
+    disconnect(m_overClosed);
+    if (over)
+        m_overClosed = connect(
+            over, &QWindow::visibleChanged, this,
+            [this](bool visible) {
+                if (!visible) standAboveModalWindow();
+            },
+            Qt::QueuedConnection);
 }
 
 void HelpWindow::showOnScreen(const QWidget* askedFrom) {

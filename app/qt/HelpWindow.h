@@ -69,6 +69,7 @@ class HelpWindow : public QMainWindow {
     QAction* m_back;
     QAction* m_forward;
     QAction* m_contents;
+    QMetaObject::Connection m_overClosed;  // the modal window help stands above closing
 };
 
 class QtHelpViewer final : public IHelpViewer {

@@ -116,6 +116,23 @@ TEST(HelpOverScreens, AScreenOpenedOverTheHelpDoesNotBlockIt) {
     });
 }
 
+TEST(HelpOverScreens, HelpOpenedFromAScreenStaysUsableOverTheFormWhenTheScreenCloses) {
+    // The screens are made for one use and destroyed after it: the help the
+    // officer opened from one goes on taking input over the form.
+    QtHelpViewer viewer;
+    QDialog form;
+    WhileModal(form, [&] {
+        {
+            auto screen = std::make_unique<QDialog>(&form);
+            WhileModal(*screen, [&] { ASSERT_TRUE(viewer.Display(kSample + "::/Wind.htm")); });
+        }
+        QTRY_COMPARE(QApplication::activeModalWidget(), &form);
+        // Help stands above the form once the screen has gone.
+        QTRY_VERIFY(viewer.window()->windowHandle()->transientParent() == form.windowHandle());
+        ExpectLinksWork(viewer.window());
+    });
+}
+
 TEST(HelpOverScreens, HelpOutlivesTheScreenItWasOpenedFrom) {
     QtHelpViewer viewer;
     {
