@@ -1,7 +1,8 @@
 // The layout of dialog 102: every control placed with its id. The element
 // frames sit on a grid in the order the officer reads the observation (time,
-// position and movement; pressure, temperatures, wind and sea temperature;
-// waves, visibility, weather and clouds, ice), the group panel below them.
+// position and movement; pressure, temperatures with the humidity and the sea
+// temperature, wind; waves, visibility, weather and clouds, ice), the group
+// panel below them. The tab order is the field table's, wherever a frame stands.
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGridLayout>
