@@ -109,6 +109,11 @@ class CDeruridaDlg {
     int wetBulbFrozen = -1, loadingState = -1;
     bool silent = false, menuCommand = false, correctionLoaded = false, dateEntered = false;
     bool completedOnce = false;
+    // Set while a final check of the Save or Exit command runs a field's
+    // check: the air temperature and the dry bulb then leave the sea-level
+    // pressure to the barometer's own final check, which has just asked about
+    // it, and no check works the relative humidity out again.
+    bool finalCheck = false;
     enum FailFlag { FailBarometer, FailAirTemp, FailDryBulb, FailWetBulb, FailDewPoint, FailCount };
     bool fail[FailCount] = {};
     std::string pressure3hEarlier;

@@ -128,7 +128,9 @@ void SaveCommand::finalFieldCheck(int fieldId, int failFlag, bool keepOwnFailFla
         m_form.fail[i] = false;
     }
     const bool yearMarked = view.Modified(fid::Year);  // where the form keeps its modified state
+    m_form.finalCheck = true;
     const bool passed = check->second(m_form);
+    m_form.finalCheck = false;
     for (int i = 0; i < CDeruridaDlg::FailCount; ++i) m_form.fail[i] = failBefore[i];
     view.SetModified(fid::Year, yearMarked);
     if (passed) return;
