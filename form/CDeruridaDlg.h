@@ -12,6 +12,7 @@
 #include "app/BusyWindow.h"
 #include "core/Struct_Weather.h"
 #include "form/FormView.h"
+#include "form/MessageListScreen.h"
 #include "form/SeaMap.h"
 
 class CDeruridaApp;
@@ -101,6 +102,9 @@ class CDeruridaDlg {
     void UpdateShipMovement();
     // The window's busy display (null: none, as in the tests).
     void SetBusyDisplay(IBusyDisplay* display);
+    // Where the re-check after a new observation time lists its findings
+    // (null: in the long-text box, for a form without its window).
+    IMessageListScreen* messageListScreen = nullptr;
 
     // State the checks share.
     Struct_Weather record;

@@ -24,6 +24,7 @@
 #include "form/SaveCommand.h"
 #include "form/TemperatureChecks.h"
 #include "form/qt/CFocusEdit.h"
+#include "form/qt/CHour3ErrorDlg.h"
 #include "form/qt/CMyCheckBox.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
 #include "form/qt/CVersionDlg.h"
@@ -80,6 +81,8 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     m_logic->SetBusyDisplay(m_busyDisplay.get());
 
     m_findingsScreen = std::make_unique<QtFindingsScreen>(app, this);
+    m_messageListScreen = std::make_unique<QtMessageListScreen>(this);
+    m_logic->messageListScreen = m_messageListScreen.get();
     m_saveCommand = std::make_unique<SaveCommand>(*m_logic, *m_findingsScreen);
     SetCommand(kSaveCommand, [this] { m_saveCommand->Save(); });
     // The form closes only when the exit check lets it; closing ends the program.
@@ -115,6 +118,7 @@ CDeruridaDlgWindow::~CDeruridaDlgWindow() {
     for (auto& [id, widget] : m_controls) widget->disconnect(this);
     // The form's logic keeps a pointer to the busy display; it goes first.
     m_logic->SetBusyDisplay(nullptr);
+    m_logic->messageListScreen = nullptr;
 }
 
 void CDeruridaDlgWindow::Open() {

@@ -15,6 +15,7 @@
 class CDeruridaApp;
 class CDeruridaDlg;
 class IFindingsScreen;
+class IMessageListScreen;
 class QtBusyDisplay;
 class SaveCommand;
 class CFocusEdit;
@@ -112,8 +113,9 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
     CDeruridaApp& m_app;
     std::unique_ptr<CDeruridaDlg> m_logic;
     std::unique_ptr<IFindingsScreen> m_findingsScreen;
-    std::unique_ptr<SaveCommand> m_saveCommand;           // Save and Exit
-    std::unique_ptr<IShipSettingsScreens> m_shipScreens;  // Fixed data, Observation item, VOSClim
+    std::unique_ptr<IMessageListScreen> m_messageListScreen;  // the re-check after a new observation time
+    std::unique_ptr<SaveCommand> m_saveCommand;               // Save and Exit
+    std::unique_ptr<IShipSettingsScreens> m_shipScreens;      // Fixed data, Observation item, VOSClim
     // The busy window over the form while the position check reads the sea map.
     std::unique_ptr<QtBusyDisplay> m_busyDisplay;
     QWidget* m_body = nullptr;
