@@ -58,6 +58,17 @@ class CDeruridaDlg {
     // goes on to the next enabled element field, or stays when the next stop
     // would be the group panel.
     void MoveOnAfterScreen(int fieldId);
+    // The officer changed a field: typed into it or clicked it.
+    void OnEdited(int id);
+    // The status line under the form: what the last Save wrote, in the
+    // language in force, until the officer next changes a field. A box would
+    // have to be answered, and the Save command shows none on success.
+    // logbookLine 0: the number of the logbook's new line is not known.
+    void ShowSavedStatus(const std::string& reportName, int logbookLine);
+    void ClearStatus();
+    // The status line again from the string table (after a language switch).
+    void RefreshStatus();
+    std::string StatusText() const;
     // The check of one element field (true: accepted or not run).
     bool CheckField(int id);
     // Every element check in its fixed order.
@@ -154,6 +165,9 @@ class CDeruridaDlg {
     int m_setupState = 0;
     bool m_setupComplete = false;
     bool m_takingFocusBack = false;
+    bool m_statusShown = false;
+    std::string m_statusReport;
+    int m_statusLogbookLine = 0;
     const std::set<int> m_groupIds;
 };
 

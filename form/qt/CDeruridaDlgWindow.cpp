@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <utility>
 
 #include "app/CDeruridaApp.h"
@@ -74,6 +75,11 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     buildControls();
+    // One line of text under the form says what the last Save wrote.
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_statusLine->setFixedHeight(m_statusLine->fontMetrics().height());
+    if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) outer->addWidget(m_statusLine);
     m_logic = std::make_unique<CDeruridaDlg>(app, *this);
     connectControls();
     m_logic->silent = false;
@@ -139,6 +145,8 @@ void CDeruridaDlgWindow::connectControls() {
             });
             connect(edit, &CFocusEdit::focusLeft, this,
                     [this](CFocusEdit* e, Qt::FocusReason reason) { onFocusLeft(e->id(), reason, false); });
+            const int edited = id;
+            connect(edit, &QLineEdit::textEdited, this, [this, edited] { m_logic->OnEdited(edited); });
             const int source = id;
             connect(edit, &CFocusEdit::auxScreenRequested, this,
                     [this, source](int screen) { emit auxScreenRequested(screen, source); });
@@ -152,6 +160,7 @@ void CDeruridaDlgWindow::connectControls() {
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const int buttonId = id;
             connect(button, &QAbstractButton::clicked, this, [this, buttonId] {
+                m_logic->OnEdited(buttonId);
                 // "Freeze" turns the iced-bulb mark over and checks the wet bulb again.
                 if (buttonId == fid::Freeze)
                     FreezeClicked(*m_logic);
@@ -288,6 +297,7 @@ void CDeruridaDlgWindow::SwitchLanguage(int language) {
     // not offer Save or Correct because its menu was reloaded.
     m_menuWanted[cmd::VosClim] = VosClimCommandEnabled(*m_logic);
     SetTexts();
+    m_logic->RefreshStatus();
     LanguageEvents::Instance().Announce(language);
 }
 
@@ -385,6 +395,10 @@ void CDeruridaDlgWindow::SetMenuEnabled(int commandId, bool enabled) {
 
 void CDeruridaDlgWindow::SetAllControlsEnabled(bool enabled) {
     m_body->setEnabled(enabled);
+}
+
+void CDeruridaDlgWindow::SetStatusLine(const std::string& text) {
+    m_statusLine->setText(QString::fromStdString(text));
 }
 
 // ---- Focus -----------------------------------------------------------------

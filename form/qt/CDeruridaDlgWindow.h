@@ -69,6 +69,7 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
     int Focus() const override;
     void SetMenuEnabled(int commandId, bool enabled) override;
     void SetAllControlsEnabled(bool enabled) override;
+    void SetStatusLine(const std::string& text) override;
 
   signals:
     // An auxiliary screen asked for: F1 in a field (source = the field), or a
@@ -120,6 +121,7 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
     std::unique_ptr<QtBusyDisplay> m_busyDisplay;
     QWidget* m_body = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QLabel* m_statusLine = nullptr;  // under the form, outside the controls a locked form greys
     std::map<int, QWidget*> m_controls;
     std::map<int, QLabel*> m_captionOf;  // the caption in front of (or above) an edit box
     std::vector<UnitLabel> m_units;

@@ -519,4 +519,40 @@ TEST(SaveCommand, TheSeaLevelQuestionIsAskedOnceAtSaveAndAtExit) {
     }
 }
 
+// A successful Save says on the form what it wrote, in the language in force,
+// without a box to answer; the next change of a field clears it.
+TEST(SaveCommand, TheStatusLineSaysWhatASaveWrote) {
+    MemoryShip ship;
+    TypeWithThermometers(ship, "1012.4");
+    // Eleven records of earlier observations lie in the logbook already.
+    std::string earlier;
+    for (int i = 0; i < 11; ++i) earlier += std::string(172, ' ') + "\r\n";
+    ship.LogbookBytes() = earlier;
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "13112812.tlx saved, logbook line 12 added");
+    EXPECT_TRUE(ship.presenter.shown.empty());
+
+    ship.Type(fid::Visibility, "4000");
+    EXPECT_EQ(ship.view.statusLine, "") << "cleared at the first change";
+
+    ship.app.settings.JapaneseSystem = true;
+    ship.app.settings.Language = 1;
+    ship.presenter.Expect(ship.Message(33344), kResultYes);
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "13112812.tlx を保存し、船舶気象観測表に 13 行目を追加しました");
+    ship.app.settings.Language = 0;
+    ship.form.RefreshStatus();
+    EXPECT_EQ(ship.view.statusLine, "13112812.tlx saved, logbook line 13 added") << "after a language switch";
+
+    // A Save that writes nothing says nothing, and takes back what the last one said.
+    ship.presenter.Expect(ship.Message(33344), kResultNo);
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "");
+    ship.findings.answers.push_front(2);  // Correct input data
+    ship.Type(fid::LatDeg, "");
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "");
+    EXPECT_EQ(ship.LogbookBytes().size(), 13u * 174u);
+}
+
 }  // namespace

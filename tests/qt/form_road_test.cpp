@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -184,6 +185,18 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
     std::replace(logbook.begin(), logbook.end(), '/', ' ');
     EXPECT_EQ(ReadBytes(r.app.settings.LogbookFolder + "immt5.log"), logbook + "\r\n");
     EXPECT_EQ(r.focusId(), fid::Year);
+
+    // No box says so; the line under the form does, until the next change.
+    auto* status = r.window->findChild<QLabel*>(QStringLiteral("statusLine"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), "13112812.tlx saved, logbook line 1 added");
+    EXPECT_TRUE(r.window->rect().contains(status->geometry()));
+    auto* seaTemp = qobject_cast<QLineEdit*>(r.window->control(fid::SeaTemp));
+    seaTemp->setFocus(Qt::MouseFocusReason);
+    seaTemp->selectAll();
+    QTest::keyClicks(seaTemp, QStringLiteral("19.0"));
+    EXPECT_EQ(seaTemp->text(), QStringLiteral("19.0"));
+    EXPECT_EQ(status->text(), QString());
 }
 
 // A new observation time is checked against the report of three hours
