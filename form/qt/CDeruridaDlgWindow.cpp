@@ -79,6 +79,8 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     m_statusLine = new QLabel(this);
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
     m_statusLine->setFixedHeight(m_statusLine->fontMetrics().height());
+    const int indent = m_body->layout() ? m_body->layout()->contentsMargins().left() : 0;
+    m_statusLine->setContentsMargins(indent, 0, indent, 0);  // in line with the frames above
     if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) outer->addWidget(m_statusLine);
     m_logic = std::make_unique<CDeruridaDlg>(app, *this);
     connectControls();
