@@ -434,6 +434,10 @@ TEST(SaveCommand, RepeatedSavesLeaveReportAndLogbookLineAsTheyWere) {
             ship.save.Save();
             const std::string first = ship.Report();
             ASSERT_FALSE(first.empty());
+            if (c.cardType == 0 && c.loadState == 0 && std::string(reading) == "1012.4") {
+                // 1012.4 + 0.6 hPa, reduced through 18 m of air at 18.5 degC: 1015.1 hPa.
+                EXPECT_NE(first.find(" 40151 "), std::string::npos) << first;
+            }
             EXPECT_EQ(ship.view.Text(fid::Barometer), reading);
             for (int again = 0; again < 2; ++again) {
                 ship.presenter.Expect(ship.Message(33344), kResultYes);  // replace the report of 12 UTC
