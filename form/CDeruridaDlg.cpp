@@ -114,6 +114,37 @@ void CDeruridaDlg::applyHumidityRule() {
     record.RelativeHumidity.clear();
 }
 
+void CDeruridaDlg::OnEdited(int /*id*/) {
+    ClearStatus();
+}
+
+void CDeruridaDlg::ShowSavedStatus(const std::string& reportName, int logbookLine) {
+    m_statusShown = true;
+    m_statusReport = reportName;
+    m_statusLogbookLine = logbookLine;
+    RefreshStatus();
+}
+
+void CDeruridaDlg::ClearStatus() {
+    if (!m_statusShown) return;
+    m_statusShown = false;
+    RefreshStatus();
+}
+
+void CDeruridaDlg::RefreshStatus() {
+    m_view.SetStatusLine(StatusText());
+}
+
+std::string CDeruridaDlg::StatusText() const {
+    if (!m_statusShown) return std::string();
+    // 39201: "%s saved, logbook line %d added"; 39202 without the line's number.
+    std::string t = m_app.LoadText(m_statusLogbookLine > 0 ? 39201 : 39202);
+    if (const std::size_t at = t.find("%s"); at != std::string::npos) t.replace(at, 2, m_statusReport);
+    if (const std::size_t at = t.find("%d"); at != std::string::npos)
+        t.replace(at, 2, numtext::FormatInt(m_statusLogbookLine));
+    return t;
+}
+
 void CDeruridaDlg::ReportError(int messageId) {
     m_app.errorFlag = 1;
     if (!silent) m_app.ShowErrorBox("", messageId);

@@ -12,6 +12,7 @@
 #include "app/BusyWindow.h"
 #include "core/Struct_Weather.h"
 #include "form/FormView.h"
+#include "form/MessageListScreen.h"
 #include "form/SeaMap.h"
 
 class CDeruridaApp;
@@ -57,6 +58,17 @@ class CDeruridaDlg {
     // goes on to the next enabled element field, or stays when the next stop
     // would be the group panel.
     void MoveOnAfterScreen(int fieldId);
+    // The officer changed a field: typed into it or clicked it.
+    void OnEdited(int id);
+    // The status line under the form: what the last Save wrote, in the
+    // language in force, until the officer next changes a field. A box would
+    // have to be answered, and the Save command shows none on success.
+    // logbookLine 0: the number of the logbook's new line is not known.
+    void ShowSavedStatus(const std::string& reportName, int logbookLine);
+    void ClearStatus();
+    // The status line again from the string table (after a language switch).
+    void RefreshStatus();
+    std::string StatusText() const;
     // The check of one element field (true: accepted or not run).
     bool CheckField(int id);
     // Every element check in its fixed order.
@@ -101,6 +113,9 @@ class CDeruridaDlg {
     void UpdateShipMovement();
     // The window's busy display (null: none, as in the tests).
     void SetBusyDisplay(IBusyDisplay* display);
+    // Where the re-check after a new observation time lists its findings
+    // (null: in the long-text box, for a form without its window).
+    IMessageListScreen* messageListScreen = nullptr;
 
     // State the checks share.
     Struct_Weather record;
@@ -109,6 +124,11 @@ class CDeruridaDlg {
     int wetBulbFrozen = -1, loadingState = -1;
     bool silent = false, menuCommand = false, correctionLoaded = false, dateEntered = false;
     bool completedOnce = false;
+    // Set while a final check of the Save or Exit command runs a field's
+    // check: the air temperature and the dry bulb then leave the sea-level
+    // pressure to the barometer's own final check, which has just asked about
+    // it, and no check works the relative humidity out again.
+    bool finalCheck = false;
     enum FailFlag { FailBarometer, FailAirTemp, FailDryBulb, FailWetBulb, FailDewPoint, FailCount };
     bool fail[FailCount] = {};
     std::string pressure3hEarlier;
@@ -145,6 +165,9 @@ class CDeruridaDlg {
     int m_setupState = 0;
     bool m_setupComplete = false;
     bool m_takingFocusBack = false;
+    bool m_statusShown = false;
+    std::string m_statusReport;
+    int m_statusLogbookLine = 0;
     const std::set<int> m_groupIds;
 };
 

@@ -23,4 +23,7 @@ class IFormView {
     virtual int Focus() const = 0;  // id of the control with the focus, 0 when none
     virtual void SetMenuEnabled(int commandId, bool enabled) = 0;
     virtual void SetAllControlsEnabled(bool enabled) = 0;
+    // The one-line status under the form (empty: nothing shown). A view
+    // without a status line shows nothing.
+    virtual void SetStatusLine(const std::string& text) { (void)text; }
 };

@@ -8,7 +8,6 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/ReportFiles.h"
-#include "core/Barometer.h"
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -402,9 +401,7 @@ bool decode4PPPP(CDeruridaDlg& form) {
     const int hundreds = numtext::LeadingInt(pppp.substr(0, 3));
     const double seaLevel = (hundreds <= 100 ? 1000.0 : 0.0) + numtext::LeadingInt(pppp) / 10.0;
     form.text[fid::SeaLevel] = numtext::FormatFixed(seaLevel, 1, 6, true);
-    const double reading =
-        seaLevel - BarometerCorrectionFromSeaLevel(form.app().fixedData, form.text[fid::DryBulb], seaLevel);
-    form.text[fid::Barometer] = numtext::FormatFixed(reading, 1, 6, true);
+    form.text[fid::Barometer] = numtext::FormatFixed(ReadingForSeaLevel(form, seaLevel), 1, 6, true);
     Finish(form, id);
     if (!form.silent) FillTendency(form);
     return true;
@@ -518,14 +515,15 @@ bool decode9GGgg(CDeruridaDlg& form) {
     if (g.size() != 5 || g[0] != '9' || !AllDigits(g)) return RefuseGroup(form, id);
     const std::string gg = g.substr(1, 2), mm = g.substr(3, 2);
     // Both parts are checked before either is stored: a refused minute must
-    // not leave a new hour behind with the old minutes.
+    // not leave a new hour behind with the old minutes. The hour is asked
+    // about first, then the minutes are judged.
     if (numtext::LeadingInt(gg) > 23) return RefuseGroup(form, id);
-    if (numtext::LeadingInt(mm) > 59) return RefuseGroup(form, id, 35300);
     if (!form.silent && AllDigits(r.GG) && !r.GG.empty()) {
         const int diff = numtext::LeadingInt(gg) - numtext::LeadingInt(r.GG);
         // The barometer is read up to an hour before the standard hour, also across midnight.
         if (diff != -1 && diff != 0 && diff != 23 && !form.Warn(36008)) return Refocus(form, id);
     }
+    if (numtext::LeadingInt(mm) > 59) return RefuseGroup(form, id, 35300);
     r.ExactGG = gg;
     r.Exactgg = mm;
     return Finish(form, id);

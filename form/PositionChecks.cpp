@@ -270,7 +270,10 @@ void CDeruridaDlg::RecheckAfterTimeChange() {
     if (!msgs.empty() && !m_app.messageBoxGuard) {
         // The list of findings of the new observation time, with OK only.
         m_app.messageBoxGuard = true;
-        m_app.PresentBox(BoxRequest{BoxScreen::MessageBox3, "ZERUDI for Win", msgs, {"OK"}});
+        if (messageListScreen)
+            messageListScreen->ShowMessageList(msgs);
+        else
+            m_app.PresentBox(BoxRequest{BoxScreen::MessageBox3, "ZERUDI for Win", msgs, {"OK"}});
         m_app.messageBoxGuard = false;
     }
     UpdateShipMovement();

@@ -24,16 +24,10 @@ bool hasBlankInside(const std::string& trimmed) {
     return trimmed.find(' ') != std::string::npos;
 }
 
-// The air temperature of the method in use reduces the reading through the
-// column of air below the barometer.
-const std::string& airTemperatureText(CDeruridaDlg& form) {
-    return form.text[form.app().fixedData.DewPointMethod == 1 ? fid::AirTemp : fid::DryBulb];
-}
-
 // Sea-level pressure in tenths of hPa, as the sea-level field shows it.
 long long seaLevelTenths(CDeruridaDlg& form, double readingHpa) {
     const double hpa =
-        readingHpa + BarometerCorrection(form.app().fixedData, airTemperatureText(form), readingHpa);
+        readingHpa + BarometerCorrection(form.app().fixedData, ReductionAirTemperature(form), readingHpa);
     return std::llround(hpa * 10.0);
 }
 
@@ -58,11 +52,15 @@ void emptySeaLevelPressure(CDeruridaDlg& form) {
 }
 
 // The accepted path of a reading: the sea-level field, PPPP and 4PPPP. A new
-// PPPP empties a, so that the tendency is worked out again for it.
+// PPPP empties a, so that the tendency fill works it out again for it. Where
+// the fill does not run (a menu command, no report of three hours earlier),
+// a stays as the a field shows it: an emptied a would go out as "5/ppp" and
+// as a blank in the logbook while the form still shows the characteristic.
 void storeSeaLevelPressure(CDeruridaDlg& form, long long tenths) {
     form.text[fid::SeaLevel] = tenthsText(tenths, 6);
     const std::string pppp = ppppFigures(form.text[fid::SeaLevel]);
-    if (pppp != form.record.PPPP) form.record.a.clear();
+    const bool tendencyFilled = !form.menuCommand && !form.pressure3hEarlier.empty();
+    if (pppp != form.record.PPPP && tendencyFilled) form.record.a.clear();
     form.record.PPPP = pppp;
     form.DisplayGroup(fid::G4PPPP);
 }
@@ -224,6 +222,24 @@ IObservationFiles& reportFiles(CDeruridaDlg& form) {
 }
 
 }  // namespace
+
+const std::string& ReductionAirTemperature(CDeruridaDlg& form) {
+    return form.text[form.app().fixedData.DewPointMethod == 1 ? fid::AirTemp : fid::DryBulb];
+}
+
+double ReadingForSeaLevel(CDeruridaDlg& form, double seaLevelHpa) {
+    const double correction =
+        BarometerCorrectionFromSeaLevel(form.app().fixedData, ReductionAirTemperature(form), seaLevelHpa);
+    const long long wanted = std::llround(seaLevelHpa * 10.0);
+    const long long inverse = std::llround((seaLevelHpa - correction) * 10.0);
+    // The reduction stretches the scale a little (by the air column's factor):
+    // now and then the inverse lands a tenth beside the reading that gives
+    // this pressure, or no reading gives it at all.
+    for (long long tenths : {inverse, inverse - 1, inverse + 1})
+        if (seaLevelTenths(form, static_cast<double>(tenths) / 10.0) == wanted)
+            return static_cast<double>(tenths) / 10.0;
+    return static_cast<double>(inverse) / 10.0;
+}
 
 bool CheckSeaLevelPressure(CDeruridaDlg& form, double seaLevelHpa) {
     // Compared in tenths, as the pressure is shown and coded.

@@ -30,6 +30,19 @@ bool CheckSeaLevelPressurePPPP(CDeruridaDlg& form, const std::string& pppp);
 // ppp in tenths of hPa: more than 250 refused (35027), 151-250 asked (36005).
 bool CheckTendencyAmount(CDeruridaDlg& form, int pppTenths);
 
+// The air temperature that reduces the reading through the column of air
+// below the barometer: the dry bulb of the instrument the ship uses (the
+// psychrometer's 1075 or the hygrometer's 1058). Both directions of the
+// reduction take this one, or a 4PPPP group read back into a reading would not
+// give the same group again.
+const std::string& ReductionAirTemperature(CDeruridaDlg& form);
+
+// The barometer reading shown for a sea-level pressure typed as 4PPPP: the
+// inverse reduction at the same air temperature, in tenths of hPa. Of the
+// tenths next to it, the one that gives back exactly this sea-level pressure
+// is taken when there is one, so that the typed group is the one reported.
+double ReadingForSeaLevel(CDeruridaDlg& form, double seaLevelHpa);
+
 // Reads the report saved three hours before the observation time of the
 // form's date fields: the pressure three hours earlier and the previous
 // 99LaLaLa and QcLoLoLoLo groups, all emptied first.

@@ -1,6 +1,7 @@
 #include "form/SaveCommand.h"
 
 #include "app/CDeruridaApp.h"
+#include "app/ReportFiles.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
 #include "form/FormFields.h"
@@ -17,6 +18,19 @@ IObservationFiles& observationFiles(CDeruridaDlg& form) {
     return form.reportFiles ? *form.reportFiles : systemFiles;
 }
 
+// An IMMT-5 record is 172 characters and CR LF.
+constexpr std::size_t kLogbookRecordBytes = 174;
+
+// The records in the logbook, so the number of the line just added; 0 when
+// the logbook cannot be read back.
+int logbookRecords(CDeruridaDlg& form) {
+    std::string bytes;
+    if (!observationFiles(form).ReadWhole(LogbookPath(form.app().settings.LogbookFolder), kMaxLogbookBytes,
+                                          bytes))
+        return 0;
+    return static_cast<int>(bytes.size() / kLogbookRecordBytes);
+}
+
 }  // namespace
 
 SaveCommand::SaveCommand(CDeruridaDlg& form, IFindingsScreen& findingsScreen)
@@ -30,6 +44,7 @@ void SaveCommand::Save() {
     // Taking the focus runs the check of the field the officer was in, so
     // that what was typed last counts before anything is written.
     m_form.view().SetFocus(fid::Tendency);
+    m_form.ClearStatus();  // what the last Save wrote is no news now
     m_form.menuCommand = true;
     // Only the final checks stop a save: a refusal in the field just left (or
     // a flag left over from the last box) must not, when a final check does
@@ -45,7 +60,7 @@ void SaveCommand::Save() {
     m_form.CheckAllElements();
     // Every outcome, "Correct input data" included, ends the same way: the
     // officer sees the form as saved or as to be corrected in the year field.
-    saveReportAndLogbook(0);
+    const bool saved = saveReportAndLogbook(0) == kSaved;
     // The focus goes first: the check of the field it leaves marks the form
     // as modified, and a report just saved must not be offered again at exit.
     m_form.view().SetFocus(fid::Year);
@@ -54,6 +69,7 @@ void SaveCommand::Save() {
     m_form.dateEntered = false;
     m_form.silent = false;
     m_form.menuCommand = false;
+    if (saved) m_form.ShowSavedStatus(ReportFileName(m_form.record), logbookRecords(m_form));
 }
 
 bool SaveCommand::Exit() {
@@ -128,7 +144,9 @@ void SaveCommand::finalFieldCheck(int fieldId, int failFlag, bool keepOwnFailFla
         m_form.fail[i] = false;
     }
     const bool yearMarked = view.Modified(fid::Year);  // where the form keeps its modified state
+    m_form.finalCheck = true;
     const bool passed = check->second(m_form);
+    m_form.finalCheck = false;
     for (int i = 0; i < CDeruridaDlg::FailCount; ++i) m_form.fail[i] = failBefore[i];
     view.SetModified(fid::Year, yearMarked);
     if (passed) return;

@@ -57,19 +57,13 @@ bool anotherPressureOrTemperatureFailed(const CDeruridaDlg& form, int own) {
     return false;
 }
 
-// The air temperature the barometer correction needs for the air column below
-// the barometer: the dry bulb of whichever instrument the ship uses.
-const std::string& airTemperatureText(CDeruridaDlg& form) {
-    return form.text[psychrometer(form) ? fid::AirTemp : fid::DryBulb];
-}
-
 // The psychrometer constant depends on the pressure: the station pressure the
 // barometer gives, or the standard atmosphere when it is not read yet.
 double humidityPressureHpa(CDeruridaDlg& form) {
     std::string reading = form.FieldText(fid::Barometer);
     if (reading.empty()) reading = "1013.2";
     const double readingHpa = LeadingDouble(reading);
-    return readingHpa + BarometerCorrection(form.app().fixedData, airTemperatureText(form), readingHpa);
+    return readingHpa + BarometerCorrection(form.app().fixedData, ReductionAirTemperature(form), readingHpa);
 }
 
 // Both readings present and well formed; the values in degC.
@@ -102,6 +96,7 @@ void clearWetBulb(CDeruridaDlg& form) {
 
 void recomputeSeaLevelPressure(CDeruridaDlg& form) {
     form.WriteForm();  // the pressure side reads the form
+    if (form.finalCheck) return;
     RecomputeSeaLevelPressure(form);
 }
 
@@ -109,7 +104,8 @@ void recomputeSeaLevelPressure(CDeruridaDlg& form) {
 // column at the air temperature, so a new air temperature can move the
 // sea-level pressure out of its range: ask again.
 bool seaLevelPressureStillInRange(CDeruridaDlg& form, int fieldId, int failFlag) {
-    if (form.FieldText(fid::Barometer).empty() || !cardWithLoadingStates(form)) return true;
+    if (form.finalCheck || form.FieldText(fid::Barometer).empty() || !cardWithLoadingStates(form))
+        return true;
     if (CheckSeaLevelPressure(form, LeadingDouble(form.FieldText(fid::SeaLevel)))) return true;
     form.fail[failFlag] = true;
     form.TakeFocusBack(fieldId);
@@ -174,7 +170,7 @@ bool checkAirTemperature(CDeruridaDlg& form) {
     form.DisplayGroup(fid::G1SnTTT);
     form.WriteForm();
     RecomputeDewPointFromPsychrometer(form);
-    RecomputeHumidityFromPsychrometer(form);
+    if (!form.finalCheck) RecomputeHumidityFromPsychrometer(form);
     bool ok = true;
     if (!form.silent) {
         form.Accepted();
@@ -214,7 +210,7 @@ bool checkWetBulb(CDeruridaDlg& form) {
     form.DisplayGroup(fid::G8SwTbTbTb);
     form.WriteForm();
     RecomputeDewPointFromPsychrometer(form);
-    if (!form.silent) RecomputeHumidityFromPsychrometer(form);
+    if (!form.silent && !form.finalCheck) RecomputeHumidityFromPsychrometer(form);
     form.Accepted();
     if (!NotAboveCheck(form, wet.display, form.FieldText(fid::AirTemp), 35033, fid::WetBulb, fid::AirTemp)) {
         form.text[fid::G2SnTdTdTd] = "2****";
@@ -247,7 +243,7 @@ bool checkDryBulb(CDeruridaDlg& form) {
     form.text[fid::DryBulb] = dry.display;
     form.DisplayGroup(fid::G1SnTTT);
     form.WriteForm();
-    RecomputeHumidityFromDewPoint(form);
+    if (!form.finalCheck) RecomputeHumidityFromDewPoint(form);
     RecomputeWetBulbFromDewPoint(form);
     form.Accepted();
     bool ok =
@@ -285,7 +281,7 @@ bool checkDewPoint(CDeruridaDlg& form) {
     form.DisplayGroup(fid::G2SnTdTdTd);
     form.WriteForm();
     RecomputeWetBulbFromDewPoint(form);
-    RecomputeHumidityFromDewPoint(form);
+    if (!form.finalCheck) RecomputeHumidityFromDewPoint(form);
     form.Accepted();
     if (!NotAboveCheck(form, dew.display, form.FieldText(fid::DryBulb), 35032, fid::DewPoint, fid::DryBulb)) {
         clearWetBulb(form);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <utility>
 
 #include "app/CDeruridaApp.h"
@@ -24,6 +25,7 @@
 #include "form/SaveCommand.h"
 #include "form/TemperatureChecks.h"
 #include "form/qt/CFocusEdit.h"
+#include "form/qt/CHour3ErrorDlg.h"
 #include "form/qt/CMyCheckBox.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
 #include "form/qt/CVersionDlg.h"
@@ -73,6 +75,13 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     buildControls();
+    // One line of text under the form says what the last Save wrote.
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_statusLine->setFixedHeight(m_statusLine->fontMetrics().height());
+    const int indent = m_body->layout() ? m_body->layout()->contentsMargins().left() : 0;
+    m_statusLine->setContentsMargins(indent, 0, indent, 0);  // in line with the frames above
+    if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) outer->addWidget(m_statusLine);
     m_logic = std::make_unique<CDeruridaDlg>(app, *this);
     connectControls();
     m_logic->silent = false;
@@ -80,6 +89,8 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     m_logic->SetBusyDisplay(m_busyDisplay.get());
 
     m_findingsScreen = std::make_unique<QtFindingsScreen>(app, this);
+    m_messageListScreen = std::make_unique<QtMessageListScreen>(this);
+    m_logic->messageListScreen = m_messageListScreen.get();
     m_saveCommand = std::make_unique<SaveCommand>(*m_logic, *m_findingsScreen);
     SetCommand(kSaveCommand, [this] { m_saveCommand->Save(); });
     // The form closes only when the exit check lets it; closing ends the program.
@@ -115,6 +126,7 @@ CDeruridaDlgWindow::~CDeruridaDlgWindow() {
     for (auto& [id, widget] : m_controls) widget->disconnect(this);
     // The form's logic keeps a pointer to the busy display; it goes first.
     m_logic->SetBusyDisplay(nullptr);
+    m_logic->messageListScreen = nullptr;
 }
 
 void CDeruridaDlgWindow::Open() {
@@ -135,6 +147,8 @@ void CDeruridaDlgWindow::connectControls() {
             });
             connect(edit, &CFocusEdit::focusLeft, this,
                     [this](CFocusEdit* e, Qt::FocusReason reason) { onFocusLeft(e->id(), reason, false); });
+            const int edited = id;
+            connect(edit, &QLineEdit::textEdited, this, [this, edited] { m_logic->OnEdited(edited); });
             const int source = id;
             connect(edit, &CFocusEdit::auxScreenRequested, this,
                     [this, source](int screen) { emit auxScreenRequested(screen, source); });
@@ -148,6 +162,7 @@ void CDeruridaDlgWindow::connectControls() {
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const int buttonId = id;
             connect(button, &QAbstractButton::clicked, this, [this, buttonId] {
+                m_logic->OnEdited(buttonId);
                 // "Freeze" turns the iced-bulb mark over and checks the wet bulb again.
                 if (buttonId == fid::Freeze)
                     FreezeClicked(*m_logic);
@@ -284,6 +299,7 @@ void CDeruridaDlgWindow::SwitchLanguage(int language) {
     // not offer Save or Correct because its menu was reloaded.
     m_menuWanted[cmd::VosClim] = VosClimCommandEnabled(*m_logic);
     SetTexts();
+    m_logic->RefreshStatus();
     LanguageEvents::Instance().Announce(language);
 }
 
@@ -381,6 +397,10 @@ void CDeruridaDlgWindow::SetMenuEnabled(int commandId, bool enabled) {
 
 void CDeruridaDlgWindow::SetAllControlsEnabled(bool enabled) {
     m_body->setEnabled(enabled);
+}
+
+void CDeruridaDlgWindow::SetStatusLine(const std::string& text) {
+    m_statusLine->setText(QString::fromStdString(text));
 }
 
 // ---- Focus -----------------------------------------------------------------

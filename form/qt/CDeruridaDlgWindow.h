@@ -15,6 +15,7 @@
 class CDeruridaApp;
 class CDeruridaDlg;
 class IFindingsScreen;
+class IMessageListScreen;
 class QtBusyDisplay;
 class SaveCommand;
 class CFocusEdit;
@@ -70,6 +71,7 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
     int Focus() const override;
     void SetMenuEnabled(int commandId, bool enabled) override;
     void SetAllControlsEnabled(bool enabled) override;
+    void SetStatusLine(const std::string& text) override;
 
   signals:
     // An auxiliary screen asked for: F1 in a field (source = the field), or a
@@ -128,12 +130,14 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
     CDeruridaApp& m_app;
     std::unique_ptr<CDeruridaDlg> m_logic;
     std::unique_ptr<IFindingsScreen> m_findingsScreen;
-    std::unique_ptr<SaveCommand> m_saveCommand;           // Save and Exit
-    std::unique_ptr<IShipSettingsScreens> m_shipScreens;  // Fixed data, Observation item, VOSClim
+    std::unique_ptr<IMessageListScreen> m_messageListScreen;  // the re-check after a new observation time
+    std::unique_ptr<SaveCommand> m_saveCommand;               // Save and Exit
+    std::unique_ptr<IShipSettingsScreens> m_shipScreens;      // Fixed data, Observation item, VOSClim
     // The busy window over the form while the position check reads the sea map.
     std::unique_ptr<QtBusyDisplay> m_busyDisplay;
     QWidget* m_body = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QLabel* m_statusLine = nullptr;  // under the form, outside the controls a locked form greys
     std::map<int, QWidget*> m_controls;
     std::map<int, QLabel*> m_captionOf;  // the caption in front of (or above) an edit box
     std::vector<UnitLabel> m_units;

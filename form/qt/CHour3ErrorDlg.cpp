@@ -44,3 +44,8 @@ CHour3ErrorDlg::CHour3ErrorDlg(const std::string& text, QWidget* parent) : QDial
 QWidget* CHour3ErrorDlg::control(int id) const {
     return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
+
+void QtMessageListScreen::ShowMessageList(const std::string& text) {
+    CHour3ErrorDlg screen(text, m_parent);
+    screen.exec();
+}

@@ -26,6 +26,7 @@ class FakeFormView : public IFormView {
     std::map<int, bool> menu;
     bool formEnabled = true;
     int focus = 0;
+    std::string statusLine;
 
     std::string Text(int id) const override { return get(texts, id, std::string()); }
     void SetText(int id, const std::string& t) override {
@@ -55,11 +56,14 @@ class FakeFormView : public IFormView {
     int Focus() const override { return focus; }
     void SetMenuEnabled(int command, bool e) override { menu[command] = e; }
     void SetAllControlsEnabled(bool e) override { formEnabled = e; }
+    void SetStatusLine(const std::string& t) override { statusLine = t; }
 
-    // The officer types: the text changes and the field carries the modified mark.
+    // The officer types: the text changes and the field carries the modified
+    // mark; an attached form hears of the change, as the window tells it.
     void Type(int id, const std::string& t) {
         texts[id] = t;
         modified[id] = true;
+        if (m_form) m_form->OnEdited(id);
     }
 
     // From now on a focus change runs the form's handlers (nullptr: no longer).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/core/observation_examples.h"
 #include "tests/form/WaveWeatherForm.h"
@@ -423,6 +424,35 @@ TEST(GroupDecoders, TheActualTimeIsStoredOnlyWhenHourAndMinutesAreBothValid) {
     GroupForm f;
     f.form.record.GG = "00";
     EXPECT_TRUE(f.Decode(fid::G9GGgg, "92350"));
+}
+
+// Fault: the 9GGgg decoder refused the minutes before it asked about the
+// hour. The hour far from the standard hour is asked about first; only a Yes
+// goes on to the minutes, and a refused minute still stores nothing.
+TEST(GroupDecoders, TheActualHourIsAskedAboutBeforeTheMinutesAreJudged) {
+    struct Row {
+        const char* name;
+        const char* typed;
+        int answer;
+        std::vector<int> boxes;
+        bool stored;
+    } rows[] = {
+        {"No to the hour: the minutes are not looked at", "90875", kResultNo, {36008}, false},
+        {"Yes to the hour, minutes 75 refused", "90875", kResultYes, {36008, 35300}, false},
+        {"Yes to the hour, minutes 30 taken", "90830", kResultYes, {36008}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GroupForm f;
+        ASSERT_TRUE(f.Decode(fid::G9GGgg, "91150"));
+        for (int box : row.boxes) f.ExpectBox(box, box == 36008 ? row.answer : kResultOk);
+        EXPECT_EQ(f.Decode(fid::G9GGgg, row.typed), row.stored);
+        ASSERT_EQ(f.presenter.shown.size(), row.boxes.size());
+        for (std::size_t i = 0; i < row.boxes.size(); ++i)
+            EXPECT_EQ(f.presenter.shown[i].message, f.app.LoadText(row.boxes[i]));
+        EXPECT_EQ(f.form.record.ExactGG, row.stored ? "08" : "11");
+        EXPECT_EQ(f.form.record.Exactgg, row.stored ? "30" : "50");
+    }
 }
 
 // Fault: 90.x degrees of latitude and 180.x of longitude were accepted.

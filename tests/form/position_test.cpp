@@ -376,6 +376,8 @@ TEST(PositionOnLeave, RunsOnlyWhenTheFocusLeavesThePosition) {
     EXPECT_EQ(ship.form.CheckPositionOnLeave(), CDeruridaDlg::LandSea) << "nothing to report at sea";
 }
 
+// Fault: the findings of a new observation time went to the long-text box of
+// the position check; the message list screen was never opened.
 TEST(PositionOnLeave, ANewObservationTimeListsTheFindingsAndDerivesDsAndVs) {
     // The report of 09 UTC was made at 30.0 deg N 141.0 deg E; the ship now
     // stands at 33 deg N, 1.0 deg of latitude per hour further north.
@@ -390,13 +392,19 @@ TEST(PositionOnLeave, ANewObservationTimeListsTheFindingsAndDerivesDsAndVs) {
     ship.Place("33", "00", false, "141", "00", false);
     ship.form.previous99LaLaLa.clear();
     ship.form.previousQcLoLoLoLo.clear();
-    BoxRequest shown;
-    ship.presenter.onPresent = [&](const BoxRequest& box) { shown = box; };
-    ship.presenter.Expect("Change of latitude", kResultOk);
+    // The findings go to the message list screen (dialog 250), a list to
+    // read and close with OK, not to a box with an answer.
+    struct Recorded : IMessageListScreen {
+        std::vector<std::string> lists;
+        void ShowMessageList(const std::string& text) override { lists.push_back(text); }
+    } messageList;
+    ship.form.messageListScreen = &messageList;
     ship.form.RecheckAfterTimeChange();
     EXPECT_EQ(ship.form.previous99LaLaLa, "99300");
-    EXPECT_EQ(shown.buttons, std::vector<std::string>{"OK"}) << "a list to read, nothing to answer";
-    EXPECT_EQ(shown.message.find("on land"), std::string::npos);
+    EXPECT_TRUE(ship.presenter.shown.empty());
+    std::string latitude = ship.Message(36001);
+    std::erase(latitude, '\n');
+    EXPECT_EQ(messageList.lists, std::vector<std::string>{latitude + "\r\n"});
     EXPECT_FALSE(ship.form.silent) << "the silent flag is given back";
     EXPECT_EQ(ship.form.record.Ds, "8");
     EXPECT_EQ(ship.form.record.Vs, "9");

@@ -5,9 +5,11 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 #include "core/ObservationItems.h"
 #include "form/SaveCommand.h"
+#include "platform/fake/FakeObservationFiles.h"
 #include "tests/core/observation_examples.h"
 #include "tests/form/CheckedShip.h"
 
@@ -34,10 +36,12 @@ struct SavingShip : CheckedShip {
     ScriptedFindings findings;
     SaveCommand save{form, findings};
 
-    SavingShip() {
+    // adjust: the ship's settings changed before the form opens (another card, method).
+    explicit SavingShip(const std::function<void(FixedShipData&)>& adjust = {}) {
         FixedShipData ship = examples::ExampleShip();
         ship.CardType = 1;
         ship.TotalCorrection = "+0.0";
+        if (adjust) adjust(ship);
         app.fixedData = ship;
         std::filesystem::create_directories(app.settings.ReportFolder);
         std::filesystem::create_directories(app.settings.LogbookFolder);
@@ -354,6 +358,205 @@ TEST(SaveCommand, FinalChecksThatDoNotStopTheSave) {
         EXPECT_TRUE(std::filesystem::exists(ship.app.settings.ReportFolder + "13112812.tlx"));
         EXPECT_FALSE(ship.Logbook().empty());
     }
+}
+
+// The card of the drift the officers met: instrument +0.6 hPa, 18 m and
+// +2.8 hPa at full load, 24 m and +3.5 hPa in ballast (type 0), or one total
+// correction of +2.8 hPa (type 1).
+void Card(FixedShipData& ship, int cardType, int loadState, int dewPointMethod) {
+    ship.CardType = cardType;
+    ship.TotalCorrection = "+2.8";
+    ship.InstrumentCorrection = "+0.6";
+    ship.HeightFullLoad = "18";
+    ship.CorrectionFullLoad = "+2.8";
+    ship.HeightInBallast = "24";
+    ship.CorrectionInBallast = "+3.5";
+    ship.LoadState = cardType == 0 ? loadState : -1;
+    ship.DewPointMethod = dewPointMethod;
+}
+
+// An observation typed field by field with the thermometers of the method in
+// use; what it leaves out the findings screen lists, and the officer saves.
+void TypeWithThermometers(SavingShip& ship, const char* reading, const char* seaTemp = "18.0") {
+    const bool psychrometer = ship.app.fixedData.DewPointMethod == 1;
+    const std::pair<int, const char*> typed[] = {
+        {fid::Year, "2013"},
+        {fid::Month, "11"},
+        {fid::Day, "28"},
+        {fid::Hour, "12"},
+        {fid::LatDeg, "30"},
+        {fid::LatMin, "15"},
+        {fid::LonDeg, "145"},
+        {fid::LonMin, "20"},
+        {psychrometer ? fid::AirTemp : fid::DryBulb, "18.5"},
+        {psychrometer ? fid::WetBulb : fid::DewPoint, "16.0"},
+        {fid::Barometer, reading},
+        {fid::Tendency, "2"},
+        {fid::TendencyAmount, "1.5"},
+        {fid::SeaTemp, seaTemp},
+        {fid::Visibility, "10000"},
+    };
+    for (const auto& [id, text] : typed) ship.Type(id, text);
+    ship.view.SetFocus(fid::CloudHeight);
+    for (int i = 0; i < 4; ++i) ship.findings.answers.push_back(1);  // Save as, whatever is listed
+}
+
+// The same ship writing to files in memory: many saves, no disk to wait for.
+struct MemoryShip : SavingShip {
+    FakeObservationFiles files;
+    explicit MemoryShip(const std::function<void(FixedShipData&)>& adjust = {}) : SavingShip(adjust) {
+        form.reportFiles = &files;
+    }
+    std::string Report() { return files.files[app.settings.ReportFolder + "13112812.tlx"]; }
+    std::string& LogbookBytes() { return files.files[app.settings.LogbookFolder + "immt5.log"]; }
+};
+
+struct CardCase {
+    const char* name;
+    int cardType, loadState, dewPointMethod;
+};
+const CardCase kCardCases[] = {
+    {"psychrometer, two-row card at full load", 0, 0, 1}, {"psychrometer, two-row card in ballast", 0, 1, 1},
+    {"hygrometer, two-row card at full load", 0, 0, 0},   {"hygrometer, two-row card in ballast", 0, 1, 0},
+    {"psychrometer, one total correction", 1, -1, 1},     {"hygrometer, one total correction", 1, -1, 0},
+};
+
+// Fault: the pressure drifted by 0.1 hPa at every Save. The 4PPPP group,
+// decoded again in the Save's batch of checks, worked the reading back at the
+// hygrometer's dry bulb (empty under the psychrometer), so 1012.4 came back as
+// 1012.3 and the next Save of the same hour sent 40150 for 40151.
+TEST(SaveCommand, RepeatedSavesLeaveReportAndLogbookLineAsTheyWere) {
+    for (const CardCase& c : kCardCases) {
+        for (const char* reading : {"1012.4", "0998.7", "1023.9", "1003.0"}) {
+            SCOPED_TRACE(std::string(c.name) + ", reading " + reading);
+            MemoryShip ship([&c](FixedShipData& s) { Card(s, c.cardType, c.loadState, c.dewPointMethod); });
+            TypeWithThermometers(ship, reading);
+            ship.save.Save();
+            const std::string first = ship.Report();
+            ASSERT_FALSE(first.empty());
+            if (c.cardType == 0 && c.loadState == 0 && std::string(reading) == "1012.4") {
+                // 1012.4 + 0.6 hPa, reduced through 18 m of air at 18.5 degC: 1015.1 hPa.
+                EXPECT_NE(first.find(" 40151 "), std::string::npos) << first;
+            }
+            EXPECT_EQ(ship.view.Text(fid::Barometer), reading);
+            for (int again = 0; again < 2; ++again) {
+                ship.presenter.Expect(ship.Message(33344), kResultYes);  // replace the report of 12 UTC
+                ship.save.Save();
+                EXPECT_EQ(ship.view.Text(fid::Barometer), reading);
+                EXPECT_EQ(ship.Report(), first);
+            }
+            const std::string logbook = ship.LogbookBytes();
+            ASSERT_EQ(logbook.size(), 3u * 174u);
+            EXPECT_EQ(logbook.substr(174, 174), logbook.substr(0, 174));
+            EXPECT_EQ(logbook.substr(348, 174), logbook.substr(0, 174));
+        }
+    }
+}
+
+// Fault: an Exit save after a Save lost the tendency characteristic. The
+// exit's final check of the reading found a new PPPP (the drift), emptied a
+// for the tendency fill, which does not run in a menu command, and the
+// report went out with "5/015" while the form showed 2. The exit road must
+// write what one Save of the same observation writes, byte for byte.
+TEST(SaveCommand, AnExitSaveAfterASaveWritesWhatOneSaveWrites) {
+    for (const CardCase& c : kCardCases) {
+        SCOPED_TRACE(c.name);
+        const auto card = [&c](FixedShipData& s) { Card(s, c.cardType, c.loadState, c.dewPointMethod); };
+        MemoryShip once(card);
+        TypeWithThermometers(once, "1012.4", "19.0");
+        once.save.Save();
+
+        MemoryShip road(card);
+        TypeWithThermometers(road, "1012.4", "18.0");
+        road.save.Save();
+        road.Type(fid::SeaTemp, "19.0");
+        road.view.SetFocus(fid::Visibility);
+        road.presenter.Expect(road.Message(33206), kResultOk);   // YES: save before leaving
+        road.presenter.Expect(road.Message(33344), kResultYes);  // replace the report of 12 UTC
+        EXPECT_TRUE(road.save.Exit());
+        EXPECT_EQ(road.form.record.a, "2");
+        EXPECT_EQ(road.Report(), once.Report());
+        const std::string logbook = road.LogbookBytes();
+        ASSERT_EQ(logbook.size(), 2u * 174u);
+        EXPECT_EQ(logbook.substr(174), once.LogbookBytes());
+    }
+}
+
+// Fault: a new reading emptied a for the tendency fill also when there was no
+// report of three hours earlier to fill it from: the form showed the
+// characteristic the officer typed, the report and the logbook left it out.
+TEST(SaveCommand, ANewReadingWithoutAnEarlierReportKeepsTheTypedCharacteristic) {
+    MemoryShip ship([](FixedShipData& s) { Card(s, 0, 0, 1); });
+    TypeWithThermometers(ship, "1012.4");
+    ship.Type(fid::Barometer, "1013.6");
+    ship.view.SetFocus(fid::Visibility);
+    EXPECT_EQ(ship.view.Text(fid::Tendency), "2");
+    EXPECT_EQ(ship.form.record.a, "2");
+    ship.presenter.Expect(ship.Message(33206), kResultOk);
+    EXPECT_TRUE(ship.save.Exit());
+    EXPECT_NE(ship.Report().find(" 52015 "), std::string::npos) << ship.Report();
+}
+
+// Fault: Save and Exit asked the sea-level question 36004 twice with a card
+// of two rows: once in the barometer's final check and again in the air
+// temperature's (or dry bulb's). With a reading of 921.0 the officer had to
+// answer Yes and then No, and the No stopped the save.
+TEST(SaveCommand, TheSeaLevelQuestionIsAskedOnceAtSaveAndAtExit) {
+    for (const CardCase& c : kCardCases) {
+        if (c.cardType != 0) continue;
+        for (bool atExit : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (atExit ? ", Exit" : ", Save"));
+            MemoryShip ship([&c](FixedShipData& s) { Card(s, c.cardType, c.loadState, c.dewPointMethod); });
+            ship.presenter.Expect(ship.Message(36004), kResultYes);  // on leaving the reading
+            TypeWithThermometers(ship, "0921.0");
+            ASSERT_TRUE(ship.presenter.Done());
+            if (atExit) ship.presenter.Expect(ship.Message(33206), kResultOk);
+            ship.presenter.Expect(ship.Message(36004), kResultYes);  // the barometer's final check, once
+            if (atExit)
+                EXPECT_TRUE(ship.save.Exit());
+            else
+                ship.save.Save();
+            EXPECT_TRUE(ship.presenter.Done());
+            EXPECT_FALSE(ship.Report().empty());
+            EXPECT_EQ(ship.LogbookBytes().size(), 174u);
+        }
+    }
+}
+
+// A successful Save says on the form what it wrote, in the language in force,
+// without a box to answer; the next change of a field clears it.
+TEST(SaveCommand, TheStatusLineSaysWhatASaveWrote) {
+    MemoryShip ship;
+    TypeWithThermometers(ship, "1012.4");
+    // Eleven records of earlier observations lie in the logbook already.
+    std::string earlier;
+    for (int i = 0; i < 11; ++i) earlier += std::string(172, ' ') + "\r\n";
+    ship.LogbookBytes() = earlier;
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "13112812.tlx saved, logbook line 12 added");
+    EXPECT_TRUE(ship.presenter.shown.empty());
+
+    ship.Type(fid::Visibility, "4000");
+    EXPECT_EQ(ship.view.statusLine, "") << "cleared at the first change";
+
+    ship.app.settings.JapaneseSystem = true;
+    ship.app.settings.Language = 1;
+    ship.presenter.Expect(ship.Message(33344), kResultYes);
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "13112812.tlx を保存し、船舶気象観測表に 13 行目を追加しました");
+    ship.app.settings.Language = 0;
+    ship.form.RefreshStatus();
+    EXPECT_EQ(ship.view.statusLine, "13112812.tlx saved, logbook line 13 added") << "after a language switch";
+
+    // A Save that writes nothing says nothing, and takes back what the last one said.
+    ship.presenter.Expect(ship.Message(33344), kResultNo);
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "");
+    ship.findings.answers.push_front(2);  // Correct input data
+    ship.Type(fid::LatDeg, "");
+    ship.save.Save();
+    EXPECT_EQ(ship.view.statusLine, "");
+    EXPECT_EQ(ship.LogbookBytes().size(), 13u * 174u);
 }
 
 }  // namespace

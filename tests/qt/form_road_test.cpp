@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -184,6 +185,57 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
     std::replace(logbook.begin(), logbook.end(), '/', ' ');
     EXPECT_EQ(ReadBytes(r.app.settings.LogbookFolder + "immt5.log"), logbook + "\r\n");
     EXPECT_EQ(r.focusId(), fid::Year);
+
+    // No box says so; the line under the form does, until the next change.
+    auto* status = r.window->findChild<QLabel*>(QStringLiteral("statusLine"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), "13112812.tlx saved, logbook line 1 added");
+    EXPECT_TRUE(r.window->rect().contains(status->geometry()));
+    auto* seaTemp = qobject_cast<QLineEdit*>(r.window->control(fid::SeaTemp));
+    seaTemp->setFocus(Qt::MouseFocusReason);
+    seaTemp->selectAll();
+    QTest::keyClicks(seaTemp, QStringLiteral("19.0"));
+    EXPECT_EQ(seaTemp->text(), QStringLiteral("19.0"));
+    EXPECT_EQ(status->text(), QString());
+}
+
+// A new observation time is checked against the report of three hours
+// earlier; what the check finds is listed on the message list screen
+// (dialog 250), which the officer reads and closes with OK.
+TEST(FormRoad, ANewObservationTimeListsItsFindingsOnTheMessageListScreen) {
+    Road r;
+    // At 06 UTC the ship stood at 27.0 deg N: 3.25 deg of latitude in three hours.
+    WriteBytes(r.app.settings.ReportFolder + "13112806.tlx",
+               "BBXX ABCD7 28064 99270 11453 41697 73129 10152 40123 =\r\n");
+    for (const auto& [id, text] :
+         {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"}, {fid::LonMin, "20"}}) {
+        r.window->control(id)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(r.window->focusWidget(), QString::fromUtf8(text));
+    }
+    r.window->control(fid::Hour)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(r.presenter.shown.empty());
+    auto* hour = qobject_cast<QLineEdit*>(r.window->control(fid::Hour));
+    hour->selectAll();
+    QTest::keyClicks(hour, QStringLiteral("09"));
+
+    // The screen is answered from inside its own event loop, once it is up.
+    QString listed;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!screen || screen->objectName() != "250") return;
+        answer.stop();
+        listed = screen->findChild<QPlainTextEdit*>("1501")->toPlainText();
+        screen->findChild<QAbstractButton*>("1")->click();
+    });
+    answer.start(10);
+    QTest::keyClick(hour, Qt::Key_Tab);
+    QTRY_VERIFY(!answer.isActive());
+    std::string latitude = r.app.LoadText(36001);
+    std::erase(latitude, '\n');
+    EXPECT_EQ(listed.toStdString(), latitude + "\n");
+    EXPECT_TRUE(r.presenter.shown.empty()) << "no box besides the list";
+    EXPECT_EQ(r.window->logic().record.GG, "09");
 }
 
 // Leaving the position runs the sea-map check with the form disabled under
