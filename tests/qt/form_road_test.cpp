@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "form/FormFields.h"
 #include "form/qt/CDeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 #include "tests/core/observation_examples.h"
@@ -156,14 +156,13 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
     // The findings screen lists the missing course and speed made good; the
     // officer saves regardless.
     QString findings;
-    QTimer::singleShot(0, [&findings] {
-        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(screen, nullptr);
-        ASSERT_EQ(screen->objectName(), "207");
-        findings = screen->findChild<QPlainTextEdit*>("1742")->toPlainText();
-        screen->findChild<QAbstractButton*>("2301")->click();  // Save as
+    ScreenScript screens;
+    screens.Then("207", [&findings](QWidget& screen) {
+        findings = screen.findChild<QPlainTextEdit*>("1742")->toPlainText();
+        screen.findChild<QAbstractButton*>("2301")->click();  // Save as
     });
     r.window->menuAction(32794)->trigger();
+    EXPECT_TRUE(screens.Done());
     EXPECT_EQ(findings.toStdString(), r.app.LoadText(33356) + "\n" + r.app.LoadText(33357) + "\n");
     EXPECT_TRUE(r.presenter.shown.empty());
 

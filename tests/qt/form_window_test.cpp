@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/CDeruridaApp.h"
@@ -27,6 +26,7 @@
 #include "form/qt/CDeruridaDlgWindow.h"
 #include "form/qt/CVersionDlg.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 
@@ -454,13 +454,11 @@ TEST(FormWindow, SaveShowsTheFindingsScreen) {
     FormWindow f;
     f.type(fid::Ds, "3");
     bool screenSeen = false;
-    QTimer::singleShot(0, [&screenSeen] {
-        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->objectName(), "207");
-        EXPECT_FALSE(screen->findChild<QWidget*>("2300")->isVisible());
+    ScreenScript screens;
+    screens.Then("207", [&screenSeen](QWidget& screen) {
+        EXPECT_FALSE(screen.findChild<QWidget*>("2300")->isVisible());
         screenSeen = true;
-        screen->findChild<QAbstractButton*>("2302")->click();
+        screen.findChild<QAbstractButton*>("2302")->click();
     });
     f.window->menuAction(32794)->trigger();
     EXPECT_TRUE(screenSeen);
