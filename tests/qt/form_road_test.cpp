@@ -17,8 +17,6 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/CDeruridaDlgWindow.h"
@@ -26,7 +24,7 @@
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
-#include "tests/core/observation_examples.h"
+#include "support/TestShipSettings.h"
 
 namespace {
 
@@ -55,19 +53,11 @@ struct Road {
         app.SetBoxPresenter(&presenter);
         app.settings.JapaneseSystem = true;
         app.settings.Language = 0;
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
+        testship::Place(app, root.path());
         std::filesystem::create_directories(app.settings.ReportFolder);
         std::filesystem::create_directories(app.settings.LogbookFolder);
-        FixedShipData ship = examples::ExampleShip();
-        ship.CardType = 1;
-        ship.TotalCorrection = "+0.0";
-        app.fixedData = ship;
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        platform.clock.utc = testship::kObservationUtc;
+        testship::WriteFiles(app, platform.clock.local);
         window = std::make_unique<CDeruridaDlgWindow>(app);
         window->show();
         window->Open();

@@ -19,8 +19,6 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/CDeruridaDlgWindow.h"
@@ -29,6 +27,7 @@
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestShipSettings.h"
 
 namespace {
 
@@ -47,15 +46,9 @@ struct FormWindow {
         app.SetBoxPresenter(&presenter);
         app.settings.JapaneseSystem = japaneseSystem;
         app.settings.Language = language;
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        testship::Place(app, root.path());
+        testship::WriteFiles(app, platform.clock.local);
+        platform.clock.utc = testship::kObservationUtc;
         window = std::make_unique<CDeruridaDlgWindow>(app);
         window->show();
         window->Open();
