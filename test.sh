@@ -23,7 +23,26 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs") || status=1
 }
 
+# Each benchmark once, briefly: one that stops with an error (a box on the
+# officer's road, a step that failed) fails the run, so that a change which
+# breaks a benchmark is seen at once and not when someone next measures.
+smoke_benchmarks() {
+  local dir=$1 bench out
+  echo "== benchmarks, one short run each"
+  for bench in "$dir"/bin/bench_*; do
+    [ -x "$bench" ] || continue
+    # The bare Qt program that bench_startup measures against.
+    [ "$(basename "$bench")" = bench_bare_window ] && continue
+    if ! out=$("$bench" --benchmark_min_time=0.01 2>&1) || grep -q "ERROR OCCURRED" <<<"$out"; then
+      echo "$out"
+      echo "zerudi: $(basename "$bench") failed" >&2
+      status=1
+    fi
+  done
+}
+
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+smoke_benchmarks build
 echo "== format"
 cmake --build build --target check-format || { echo "zerudi: code differs from .clang-format; run: cmake --build build --target format" >&2; status=1; }
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DZERUDI_SANITIZE=ON -DZERUDI_BENCH=OFF

@@ -4,17 +4,17 @@
 
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "core/FixedShipData.h"
 #include "core/ObservationItems.h"
 #include "core/Struct_Weather.h"
+#include "tests/support/TestShip.h"
 
 namespace {
 
+// The test ship with VOSClim values, so that the logbook writes them too.
 FixedShipData Ship() {
-    FixedShipData fixed;
-    fixed.CallSign = "ABCD7";
-    fixed.DewPointMethod = 1;
-    fixed.ImoNumber = "1234567";
+    FixedShipData fixed = testship::FixedData();
     fixed.DeckCargoHeight = "05";
     fixed.LoadLineDeparture = "-12";
     return fixed;
@@ -103,4 +103,4 @@ BENCHMARK(BM_EncodeObservation);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZERUDI_BENCHMARK_MAIN();

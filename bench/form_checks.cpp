@@ -3,20 +3,21 @@
 // whose checks do the most, and "Check all elements" over a full observation,
 // all through the fake view attached to the form. The goal: a check well
 // under a millisecond, the whole batch under 5 ms, so that the focus never
-// lags behind the officer's Tab.
+// lags behind the officer's Tab. A box on the way stops the benchmark with
+// an error and a non-zero status: what it timed was not the officer's road.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
+#include "bench/BenchMain.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/form/FakeFormView.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestShipSettings.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ struct CountingPresenter : IBoxPresenter {
     }
 };
 
-// A psychrometer ship entering the true wind, with its form open on the
-// observation of 28 November 2013, 12 UTC, every element typed in.
+// The test ship entering the true wind, in the open Pacific at 30 deg 15' N
+// 145 deg 20' E, with its form open on the observation of 28 November 2013,
+// 12 UTC, every element typed in. The land check reads the sea map of the
+// source tree, as the installed program reads the one beside it.
 struct Ship {
     TempDir root;
     FakePlatform platform;
@@ -43,25 +46,19 @@ struct Ship {
     CDeruridaDlg form{app, view};
 
     Ship() {
+        platform.paths.program = std::string(ZERUDI_SOURCE_DIR) + "/resources/";
         app.SetBoxPresenter(&presenter);
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
-        app.fixedData.DewPointMethod = 1;
+        testship::Place(app, root.path());
         app.fixedData.WindInput = 0;
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        platform.clock.utc = testship::kObservationUtc;
+        testship::WriteFiles(app, platform.clock.local);
         form.Open();
         view.Attach(&form);
         const std::pair<int, const char*> observation[] = {
-            {fid::LatDeg, "35"},
-            {fid::LatMin, "42"},
-            {fid::LonDeg, "139"},
-            {fid::LonMin, "47"},
+            {fid::LatDeg, "30"},
+            {fid::LatMin, "15"},
+            {fid::LonDeg, "145"},
+            {fid::LonMin, "20"},
             {fid::Ds, "3"},
             {fid::Vs, "5"},
             {fid::Barometer, "1013.2"},
@@ -125,7 +122,7 @@ void BM_LeaveTrueWindSpeed(benchmark::State& s) {
     leaveField(s, fid::TrueSpeed, "12", fid::SeaTemp);
 }
 void BM_LeaveLatitudeMinutes(benchmark::State& s) {
-    leaveField(s, fid::LatMin, "42", fid::LonDeg);
+    leaveField(s, fid::LatMin, "15", fid::LonDeg);
 }
 void BM_LeaveSwell1Height(benchmark::State& s) {
     leaveField(s, fid::Swell1Height, "2.0", fid::Swell2Dir);
@@ -155,4 +152,4 @@ BENCHMARK(BM_CheckAllElements)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZERUDI_BENCHMARK_MAIN();

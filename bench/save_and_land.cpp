@@ -18,12 +18,14 @@
 #include "app/FixedDataFile.h"
 #include "app/ObservationItemsFile.h"
 #include "app/ReportFiles.h"
+#include "bench/BenchMain.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/SaveCommand.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/form/FakeFormView.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestShipSettings.h"
 
 namespace {
 
@@ -72,20 +74,12 @@ struct Ship {
                                                   root / "program/SeaMap");
         platform.paths.program = root / "program/";
         app.SetBoxPresenter(&presenter);
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
+        testship::Place(app, root.path());
         std::filesystem::create_directories(app.settings.ReportFolder);
         std::filesystem::create_directories(app.settings.LogbookFolder);
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
-        app.fixedData.DewPointMethod = 1;
         app.fixedData.WindInput = 0;
-        app.fixedData.TotalCorrection = "+0.0";
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        platform.clock.utc = testship::kObservationUtc;
+        testship::WriteFiles(app, platform.clock.local);
         form.Open();
         view.Attach(&form);
         if (!typed) return;
@@ -244,4 +238,4 @@ BENCHMARK(BM_SaveCommand)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZERUDI_BENCHMARK_MAIN();

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/FixedDataFile.h"
+#include "bench/BenchMain.h"
+#include "tests/support/TestShip.h"
 
 extern char** environ;
 
@@ -48,12 +50,7 @@ std::string MakeShipRoot() {
     std::ofstream(root + "/zerudi/zerudi.ini")
         << "[ZERUDI]\nLANG=ENG\nTLX=" << root << "/reports/\nLOG=" << root << "/log/\n";
     std::ofstream(root + "/zerudi/file/MOKSDATA.DAT") << "000000000011";
-    FixedShipData ship;
-    ship.CallSign = "ABCD7";
-    ship.ImoNumber = "1234567";
-    ship.CardType = 1;
-    ship.TotalCorrection = "+01.5";
-    WriteFixedDataFile(root + "/zerudi/file/FIXDATA.DAT", ship, DateTime{2013, 11, 28});
+    WriteFixedDataFile(root + "/zerudi/file/FIXDATA.DAT", testship::FixedData(), DateTime{2013, 11, 28});
     return root;
 }
 
@@ -89,4 +86,4 @@ BENCHMARK(BM_StartToFirstWindow)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZERUDI_BENCHMARK_MAIN();

@@ -39,6 +39,11 @@ enum Id {
     kSelectType = 1112,
 };
 
+// The check date of a card not yet entered. The field shows it greyed, as its
+// placeholder, so that the officer's first key starts the date: typed behind
+// the pattern it gave "yyyy/mm/dd2024/06/14".
+const char kNoCheckDate[] = "yyyy/mm/dd";
+
 // The labels of this screen are fixed texts per language; each label keeps
 // the name of what it describes so that tests and screen readers find it.
 struct Label {
@@ -123,7 +128,9 @@ void CKataInputDlg::buildLayout() {
     };
     int row = 0;
     grid->addWidget(label("label-1193"), row, 0);
-    grid->addWidget(field(kCheckDate, 0), row++, 1, 1, 4);
+    QLineEdit* date = field(kCheckDate, 0);
+    date->setPlaceholderText(QString::fromLatin1(kNoCheckDate));
+    grid->addWidget(date, row++, 1, 1, 4);
     grid->addWidget(label("label-1194"), row, 0);
     grid->addWidget(field(kCheckPort, 12), row++, 1, 1, 4);
     // Card with one total correction.
@@ -217,7 +224,7 @@ void CKataInputDlg::writeForm() {
         const QString t = QString::fromStdString(text);
         if (edit(id)->text() != t) edit(id)->setText(t);
     };
-    put(kCheckDate, m_card.checkDate);
+    put(kCheckDate, m_card.checkDate == kNoCheckDate ? std::string() : m_card.checkDate);
     put(kCheckPort, m_card.checkPort);
     put(kTotalCorrection, m_card.totalCorrection);
     put(kInstrumentCorrection, m_card.instrumentCorrection);
@@ -237,6 +244,8 @@ void CKataInputDlg::writeForm() {
 void CKataInputDlg::readForm() {
     auto get = [this](int id) { return edit(id)->text().toStdString(); };
     m_card.checkDate = get(kCheckDate);
+    // Nothing typed: the card keeps its date "not entered".
+    if (m_card.checkDate.empty()) m_card.checkDate = kNoCheckDate;
     m_card.checkPort = get(kCheckPort);
     m_card.totalCorrection = get(kTotalCorrection);
     m_card.instrumentCorrection = get(kInstrumentCorrection);
@@ -398,7 +407,7 @@ void CKataInputDlg::OnOK() {
     }
     const std::string dateText = RemoveBlanks(date->text().toStdString());
     date->setText(QString::fromStdString(dateText));
-    if (dateText == "yyyy/mm/dd" || dateText.empty()) {
+    if (dateText == kNoCheckDate || dateText.empty()) {
         refuseField(kCheckDate, 33233, false);
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestShip.h"
 
 namespace fs = std::filesystem;
 
@@ -225,11 +226,9 @@ TEST(Startup, AFixedDataFileThatCannotBeWrittenIsReported) {
 
 TEST(Startup, ShipFilesAreLoadedWithTheSstMethodInUseReset) {
     Ship ship;
-    FixedShipData stored;
-    stored.CallSign = "ABCD7";
+    FixedShipData stored = testship::FixedData();
     stored.SstMethod = 1;
     stored.SstMethodInUse = 3;
-    stored.ImoNumber = "1234567";
     fs::create_directories(ship.root / "zerudi/file");
     ASSERT_TRUE(WriteFixedDataFile(ship.root / "zerudi/file/FIXDATA.DAT", stored, ship.platform.clock.local));
     WriteBytes(ship.root / "zerudi/file/MOKSDATA.DAT", "111111111111");

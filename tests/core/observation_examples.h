@@ -5,23 +5,14 @@
 #include "core/FixedShipData.h"
 #include "core/ObservationItems.h"
 #include "core/Struct_Weather.h"
+#include "tests/support/TestShip.h"
 
 namespace examples {
 
-// A psychrometer ship with an anemometer, SST from the engine intake, relative
-// humidity computed to whole percent, no automatic station.
+// The test ship: a psychrometer ship with an anemometer, SST from the engine
+// intake, relative humidity computed to whole percent, no automatic station.
 inline FixedShipData ExampleShip() {
-    FixedShipData fixed;
-    fixed.CallSign = "ABCD7";
-    fixed.WindMethod = 1;
-    fixed.DewPointMethod = 1;
-    fixed.SstMethodInUse = 0;
-    fixed.TemperatureUnit = 0.1;
-    fixed.HumidityMethod = 1;
-    fixed.HumidityUnit = 1.0;
-    fixed.AwsFitted = 0;
-    fixed.ImoNumber = "1234567";
-    return fixed;
+    return testship::FixedData();
 }
 
 // 2013-11-28 12 UTC at 30 deg 15' N 145 deg 20' E; one swell from 300 degrees,

@@ -14,6 +14,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestShipSettings.h"
 #include "tests/form/FakeFormView.h"
 
 struct CheckedShip {
@@ -38,20 +39,13 @@ struct CheckedShip {
     // 28 November 2013, 11:50 UTC: the observation of 12 UTC.
     CheckedShip() {
         app.SetBoxPresenter(&presenter);
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
-        app.fixedData.TotalCorrection = "+0.0";
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        testship::Place(app, root.path());
+        platform.clock.utc = testship::kObservationUtc;
     }
 
     // Writes the ship's files and opens the form on a new observation.
     void Open() {
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        testship::WriteFiles(app, platform.clock.local);
         form.Open();
     }
 

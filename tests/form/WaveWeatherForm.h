@@ -18,6 +18,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestShipSettings.h"
 #include "tests/form/FakeFormView.h"
 
 struct WaveWeatherForm {
@@ -32,16 +33,10 @@ struct WaveWeatherForm {
     // setUp changes the ship's settings (a wave recorder, ice observed) before the form opens.
     explicit WaveWeatherForm(const std::function<void(CDeruridaApp&)>& setUp = {}) {
         app.SetBoxPresenter(&presenter);
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
+        testship::Place(app, root.path());
         if (setUp) setUp(app);
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        testship::WriteFiles(app, platform.clock.local);
+        platform.clock.utc = testship::kObservationUtc;
         form.Open();
         app.errorFlag = 0;
     }

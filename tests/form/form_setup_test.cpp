@@ -4,13 +4,12 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestShipSettings.h"
 #include "tests/form/FakeFormView.h"
 
 namespace {
@@ -26,15 +25,9 @@ struct Ship {
 
     Ship() {
         app.SetBoxPresenter(&presenter);
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        testship::Place(app, root.path());
+        testship::WriteFiles(app, platform.clock.local);
+        platform.clock.utc = testship::kObservationUtc;
     }
 };
 

@@ -20,6 +20,7 @@
 #include "form/FormFields.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/form/FakeFormView.h"
+#include "tests/support/TestShipSettings.h"
 
 namespace fuzzform {
 
@@ -78,10 +79,7 @@ inline const std::string& shipFolder() {
         const char* made = mkdtemp(pattern.data());
         check(made != nullptr);
         const std::string f = std::string(made) + "/";
-        FixedShipData fixed;
-        fixed.CallSign = "ABCD7";
-        fixed.CardType = 1;
-        WriteFixedDataFile(f + "FIXDATA.DAT", fixed, DateTime{2013, 11, 28, 21, 5, 0});
+        WriteFixedDataFile(f + "FIXDATA.DAT", testship::FixedData(), DateTime{2013, 11, 28, 21, 5, 0});
         WriteObservationItemsFile(f + "MOKSDATA.DAT", ObservationItems{});
         std::filesystem::create_directories(f + "tlx");
         std::filesystem::create_directories(f + "log");
@@ -204,15 +202,9 @@ struct FuzzShip {
     const bool silent;
 
     explicit FuzzShip(Input& input) : in(input), settings(input.next()), silent(settings & 1) {
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        platform.clock.utc = testship::kObservationUtc;
         app.SetBoxPresenter(&presenter);
-        const std::string& folder = shipFolder();
-        app.settings.FixedDataPath = folder + "FIXDATA.DAT";
-        app.settings.ItemsPath = folder + "MOKSDATA.DAT";
-        app.settings.ReportFolder = folder + "tlx/";
-        app.settings.LogbookFolder = folder + "log/";
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
+        testship::Place(app, shipFolder());
         app.fixedData.DewPointMethod = settings & 2 ? 1 : 0;
         app.fixedData.WindInput = settings & 4 ? 0 : 1;
         app.fixedData.VosClimStatus = settings & 8 ? 0 : 1;

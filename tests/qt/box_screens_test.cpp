@@ -7,15 +7,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/qt/BoxScreens.h"
+#include "support/ScreenScript.h"
 
 namespace {
 
 int RunAnd(QDialog* dialog, std::function<void(QDialog*)> act) {
-    QTimer::singleShot(0, dialog, [dialog, act] { act(dialog); });
+    ScreenScript officer;
+    officer.Then(*dialog, [dialog, act](QWidget&) { act(dialog); });
     return dialog->exec();
 }
 

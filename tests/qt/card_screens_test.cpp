@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "app/qt/LanguageEvents.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/RecordingHelp.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 
 namespace {
@@ -70,20 +70,12 @@ class CardScreens : public ::testing::Test {
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     }
-    // Acts on the next modal screen once it runs.
-    static void OnNextModal(std::function<void(QDialog&)> act) {
-        QTimer::singleShot(0, [act] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(modal, nullptr);
-            act(*modal);
-        });
-    }
-
     FakePlatform platform;
     FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter boxes;
     RecordingHelp help;
+    ScreenScript screensAhead;  // the screens a card screen opens, answered as they come
 };
 
 TEST_F(CardScreens, TypeScreenNeedsAChoice) {
@@ -201,6 +193,50 @@ TEST_F(CardScreens, OkChecksTheCardInOrder) {
     }
 }
 
+// A card never checked holds the date "yyyy/mm/dd": the field shows it
+// greyed, as its placeholder, so the officer's first key starts the date.
+// Shown as text, the pattern stayed in front of what was typed
+// ("yyyy/mm/dd2013/06/14") and only OK refused it.
+TEST_F(CardScreens, TheDatePatternIsAPlaceholderThatTheFirstKeyReplaces) {
+    BarometerCard card = ValidSingleValueCard();
+    card.checkDate = "yyyy/mm/dd";
+    CKataInputDlg screen(app, card);
+    Show(screen);
+    QLineEdit* date = Edit(screen, 1193);
+    EXPECT_EQ(date->text(), "");
+    EXPECT_EQ(date->placeholderText(), "yyyy/mm/dd");
+
+    // Nothing typed: the card keeps its date not entered, also through
+    // another card type, and OK asks for the date.
+    screensAhead.Then("256", [](QWidget& select) {
+        static_cast<QRadioButton*>(select.findChild<QWidget*>("1840"))->setChecked(true);
+        select.findChild<QPushButton*>("1869")->click();
+    });
+    screen.OnSelectType();
+    EXPECT_EQ(screen.Card().checkDate, "yyyy/mm/dd");
+    EXPECT_EQ(date->text(), "");
+    boxes.Expect(app.LoadText(33233), kResultOk);
+    screen.OnOK();
+    EXPECT_NE(screen.result(), QDialog::Accepted);
+    EXPECT_EQ(screen.focusWidget(), date);
+
+    QTest::keyClicks(date, "2013/06/14");
+    EXPECT_EQ(date->text(), "2013/06/14");
+    screensAhead.Then("256", [](QWidget& select) {
+        static_cast<QRadioButton*>(select.findChild<QWidget*>("1841"))->setChecked(true);
+        select.findChild<QPushButton*>("1869")->click();
+    });
+    screen.OnSelectType();
+    EXPECT_EQ(date->text(), "2013/06/14");
+    screen.OnOK();
+    ASSERT_EQ(screen.result(), QDialog::Accepted);
+    EXPECT_EQ(screen.Card().checkDate, "2013/06/14");
+
+    // A card with its date shows the date itself.
+    CKataInputDlg dated(app, ValidSingleValueCard());
+    EXPECT_EQ(Edit(dated, 1193)->text(), "2013/06/14");
+}
+
 TEST_F(CardScreens, OkTrimsCorrectionsToFiveCharacters) {
     struct Row {
         const char* typed;
@@ -265,8 +301,8 @@ TEST_F(CardScreens, WithoutLoadingStateOkAsksItAndStaysOpen) {
     card.loadState = -1;
     CKataInputDlg screen(app, card);
     bool asked = false;
-    OnNextModal([&asked](QDialog& question) {
-        asked = question.objectName() == "266";
+    screensAhead.Then("266", [&asked](QWidget& question) {
+        asked = true;
         static_cast<QRadioButton*>(question.findChild<QWidget*>("1877"))->setChecked(true);
         question.findChild<QPushButton*>("1883")->click();
     });
@@ -299,7 +335,7 @@ TEST_F(CardScreens, AnotherCardTypeResetsTheOtherValues) {
     Show(screen);
     EXPECT_TRUE(screen.control(1846)->isVisible());
     EXPECT_FALSE(screen.control(1192)->isVisible());
-    OnNextModal([](QDialog& select) {
+    screensAhead.Then("256", [](QWidget& select) {
         EXPECT_TRUE(static_cast<QRadioButton*>(select.findChild<QWidget*>("1840"))->isChecked());
         static_cast<QRadioButton*>(select.findChild<QWidget*>("1841"))->setChecked(true);
         select.findChild<QPushButton*>("1869")->click();
@@ -348,7 +384,8 @@ TEST_F(CardScreens, PressingCancelHelpOrTheTypeButtonSkipsTheLeavingCheck) {
         Show(screen);
         Edit(screen, 1844)->setFocus(Qt::TabFocusReason);
         Edit(screen, 1844)->setText("300");
-        if (button == 1112) OnNextModal([](QDialog& select) { select.reject(); });
+        if (button == 1112)
+            screensAhead.Then("256", [](QWidget& select) { static_cast<QDialog&>(select).reject(); });
         QTest::mouseClick(Button(screen, button), Qt::LeftButton);
         EXPECT_TRUE(boxes.shown.empty());
         if (button == 1882) {

@@ -6,14 +6,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRadioButton>
-#include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <map>
 
 #include "app/CDeruridaApp.h"
 #include "app/FixedDataFile.h"
@@ -27,6 +21,7 @@
 #include "form/CDeruridaDlg.h"
 #include "form/qt/CDeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 
@@ -40,76 +35,47 @@ void SetEdit(QWidget* screen, int id, const char* text) {
     edit->setText(QString::fromUtf8(text));
 }
 
-// Answers every modal screen that comes up, by its dialog id, and records
-// the order in which they came. Each answer is posted, so that a screen that
-// opens another one does not hold up the answers to that one.
-class Officer : public QObject {
-  public:
-    std::vector<std::string> seen;
+// The officer's answers to the screens of a first start, in the order they
+// must come: each waits for its screen, so a slow machine only takes longer.
+struct Officer {
+    ScreenScript script;
     bool formUnlocked = false, formSaveOpen = false;
 
-    Officer() {
-        connect(&m_poll, &QTimer::timeout, this, [this] { look(); });
-        m_poll.start(5);
-    }
-
-  private:
-    void look() {
-        QWidget* modal = QApplication::activeModalWidget();
-        // The form is shown before its loop starts, so it is no modal window.
-        if (!modal)
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "102" && w->isVisible()) modal = w;
-        if (!modal || modal == m_last) return;
-        m_last = modal;
-        const std::string id = modal->objectName().toStdString();
-        seen.push_back(id);
-        if (std::getenv("FIRST_START_TRACE")) std::fprintf(stderr, "screen %s\n", id.c_str());
-        QPointer<QWidget> screen(modal);
-        QTimer::singleShot(0, this, [this, screen, id] {
-            if (screen) answer(screen, id);
+    void takeTheForm() {
+        script.Then("102", [this](QWidget& screen) {
+            auto& form = static_cast<CDeruridaDlgWindow&>(screen);
+            formUnlocked = form.logic().SetupComplete();
+            formSaveOpen = form.menuAction(32794)->isEnabled();
+            form.done(0);
         });
     }
 
-    void answer(QWidget* screen, const std::string& id) {
-        if (id == "206") {
-            // The folder screen starts at the default save folder: taken.
-            static_cast<CLogDiskSavePathDlg*>(screen)->OnOk();
-        } else if (id == "136") {
-            auto* fixed = static_cast<CFixDataDlg*>(screen);
-            if (m_fixedVisits++ == 0) {
-                SetEdit(fixed, 1191, "JGQH");
-                fixed->OnBarometerArea();  // card type, then the card
-                m_last = nullptr;          // back on this screen: answer it again
-            } else {
-                fixed->OnOK();
-            }
-        } else if (id == "256") {
-            auto* type = screen->findChild<QRadioButton*>("1841");
+    void setUpTheShip() {
+        // Both folder screens start at the default save folder: taken.
+        for (int folder = 0; folder < 2; ++folder)
+            script.Then("206", [](QWidget& screen) { static_cast<CLogDiskSavePathDlg&>(screen).OnOk(); });
+        script.Then("136", [](QWidget& screen) {
+            auto& fixed = static_cast<CFixDataDlg&>(screen);
+            SetEdit(&fixed, 1191, "JGQH");
+            fixed.OnBarometerArea();  // the card type, then the card
+        });
+        script.Then("256", [](QWidget& screen) {
+            auto* type = screen.findChild<QRadioButton*>("1841");
             ASSERT_NE(type, nullptr);
             type->setChecked(true);
-            static_cast<CKataSelectDlg*>(screen)->OnOK();
-        } else if (id == "265") {
-            SetEdit(screen, 1193, "2013/10/01");
-            SetEdit(screen, 1194, "KOBE");
-            SetEdit(screen, 1192, "+0.4");
-            static_cast<CKataInputDlg*>(screen)->OnOK();
-        } else if (id == "143") {
-            static_cast<CKeyObserveDlg*>(screen)->OnOK();
-        } else if (id == "102") {
-            auto* form = static_cast<CDeruridaDlgWindow*>(screen);
-            formUnlocked = form->logic().SetupComplete();
-            formSaveOpen = form->menuAction(32794)->isEnabled();
-            form->done(0);
-        } else {
-            ADD_FAILURE() << "unexpected screen " << id;
-            static_cast<QDialog*>(screen)->reject();
-        }
+            static_cast<CKataSelectDlg&>(screen).OnOK();
+        });
+        script.Then("265", [](QWidget& screen) {
+            SetEdit(&screen, 1193, "2013/10/01");
+            SetEdit(&screen, 1194, "KOBE");
+            SetEdit(&screen, 1192, "+0.4");
+            static_cast<CKataInputDlg&>(screen).OnOK();
+        });
+        // Back on the fixed data screen with the card taken.
+        script.Then("136", [](QWidget& screen) { static_cast<CFixDataDlg&>(screen).OnOK(); });
+        script.Then("143", [](QWidget& screen) { static_cast<CKeyObserveDlg&>(screen).OnOK(); });
+        takeTheForm();
     }
-
-    QTimer m_poll;
-    QPointer<QWidget> m_last;
-    int m_fixedVisits = 0;
 };
 
 struct Machine {
@@ -135,10 +101,11 @@ TEST(FirstStart, TheScreensLeadFromNothingToAnUnlockedFormAndTheSecondStartAsksN
     {
         Machine machine(dataRoot);
         Officer officer;
+        officer.setUpTheShip();
         machine.app.InitInstance();
         EXPECT_EQ(machine.app.StartupFailure(), "");
         const std::vector<std::string> expected{"206", "206", "136", "256", "265", "136", "143", "102"};
-        EXPECT_EQ(officer.seen, expected);
+        EXPECT_EQ(officer.script.Seen(), expected);
         EXPECT_TRUE(officer.formUnlocked);
         EXPECT_TRUE(officer.formSaveOpen);
 
@@ -159,8 +126,9 @@ TEST(FirstStart, TheScreensLeadFromNothingToAnUnlockedFormAndTheSecondStartAsksN
     {
         Machine machine(dataRoot);
         Officer officer;
+        officer.takeTheForm();
         machine.app.InitInstance();
-        EXPECT_EQ(officer.seen, std::vector<std::string>{"102"});
+        EXPECT_EQ(officer.script.Seen(), std::vector<std::string>{"102"});
         EXPECT_TRUE(officer.formUnlocked);
         EXPECT_EQ(machine.app.fixedData.CallSign, "JGQH");
     }

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "app/qt/LanguageEvents.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/RecordingHelp.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 
@@ -86,7 +86,7 @@ class FixedDataScreen : public ::testing::Test {
         screen.SetFilePath(path);
         screen.SetStartUp(startUp);
         bool ran = false;
-        QTimer::singleShot(0, &screen, [&screen, &ran, act] {
+        screensAhead.Then(screen, [&screen, &ran, act](QWidget&) {
             ran = true;
             screen.activateWindow();
             if (QTest::qWaitForWindowActive(&screen))
@@ -98,17 +98,6 @@ class FixedDataScreen : public ::testing::Test {
         const int result = screen.Run();
         EXPECT_TRUE(ran) << "the screen did not wait for the officer";
         return result;
-    }
-
-    // Acts on the next modal screen once it runs.
-    static void OnNextModal(std::function<void(QDialog&)> act) {
-        QTimer::singleShot(0, [act] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(modal, nullptr);
-            act(*modal);
-            // A screen the test did not expect must not hold the test up.
-            if (modal->isVisible() && modal->objectName() != "136") modal->reject();
-        });
     }
 
     static QLineEdit* Edit(const CFixDataDlg& d, int id) { return qobject_cast<QLineEdit*>(d.control(id)); }
@@ -129,6 +118,9 @@ class FixedDataScreen : public ::testing::Test {
     ScriptedPresenter boxes;
     RecordingHelp help;
     TempDir dir;
+    // The screens a test opens, answered as they come; one that nobody
+    // expected fails the test and is closed.
+    ScreenScript screensAhead;
 };
 
 TEST_F(FixedDataScreen, StartUpWithACompleteFileAcceptsItselfUnseen) {
@@ -434,21 +426,17 @@ TEST_F(FixedDataScreen, NoCardYetAsksForTheTypeThenTheCard) {
     bool typeAsked = false, cardAsked = false;
     RunWith(screen, dir / "none.dat", [&](CFixDataDlg& s) {
         Edit(s, 1191)->setText("JGQH");
-        OnNextModal([&](QDialog& d) {
-            auto* select = dynamic_cast<CKataSelectDlg*>(&d);
-            ASSERT_NE(select, nullptr);
+        screensAhead.Then<CKataSelectDlg>([&](CKataSelectDlg& select) {
             typeAsked = true;
-            static_cast<QRadioButton*>(select->control(1841))->setChecked(true);
-            OnNextModal([&](QDialog& c) {
-                auto* card = dynamic_cast<CKataInputDlg*>(&c);
-                ASSERT_NE(card, nullptr);
-                cardAsked = true;
-                card->findChild<QLineEdit*>("1193")->setText("2013/04/01");
-                card->findChild<QLineEdit*>("1194")->setText("KOBE");
-                card->findChild<QLineEdit*>("1192")->setText("+1.5");
-                card->OnOK();
-            });
-            select->OnOK();
+            static_cast<QRadioButton*>(select.control(1841))->setChecked(true);
+            select.OnOK();
+        });
+        screensAhead.Then<CKataInputDlg>([&](CKataInputDlg& card) {
+            cardAsked = true;
+            card.findChild<QLineEdit*>("1193")->setText("2013/04/01");
+            card.findChild<QLineEdit*>("1194")->setText("KOBE");
+            card.findChild<QLineEdit*>("1192")->setText("+1.5");
+            card.OnOK();
         });
         // The keyboard reaches the group and opens it as a click does.
         s.control(11502)->setFocus(Qt::TabFocusReason);
@@ -468,19 +456,11 @@ TEST_F(FixedDataScreen, NoCardYetAsksForTheTypeThenTheCard) {
 TEST_F(FixedDataScreen, CancelledTypeChoiceOpensNoCard) {
     CFixDataDlg screen(app);
     RunWith(screen, dir / "none.dat", [&](CFixDataDlg& s) {
-        OnNextModal([](QDialog& d) {
-            ASSERT_NE(dynamic_cast<CKataSelectDlg*>(&d), nullptr);
-            OnNextModal([](QDialog& next) {
-                EXPECT_EQ(dynamic_cast<CKataInputDlg*>(&next), nullptr)
-                    << "a card screen opened after Cancel";
-                if (dynamic_cast<CKataInputDlg*>(&next)) next.reject();
-            });
-            d.reject();
-        });
+        // A card screen after the cancelled choice would be a screen
+        // nobody expected: it fails the test.
+        screensAhead.Then<CKataSelectDlg>([](CKataSelectDlg& select) { select.reject(); });
         QTest::mouseClick(s.control(11502), Qt::LeftButton, {}, QPoint(20, 20));
         EXPECT_TRUE(s.control(1868)->isVisible());
-        // Let the failing check above run, were a second screen open.
-        QApplication::processEvents();
     });
 }
 
@@ -520,12 +500,10 @@ TEST_F(FixedDataScreen, VosClimValuesComeBackFilledAndZeroMeansNone) {
         SCOPED_TRACE(row.deck);
         CFixDataDlg screen(app);
         RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
-            OnNextModal([&](QDialog& d) {
-                auto* vosClim = dynamic_cast<CVosClimDlg*>(&d);
-                ASSERT_NE(vosClim, nullptr);
-                vosClim->findChild<QLineEdit*>("1159")->setText(row.deck);
-                vosClim->findChild<QLineEdit*>("1160")->setText(row.loadLine);
-                vosClim->OnOK();
+            screensAhead.Then<CVosClimDlg>([&](CVosClimDlg& vosClim) {
+                vosClim.findChild<QLineEdit*>("1159")->setText(row.deck);
+                vosClim.findChild<QLineEdit*>("1160")->setText(row.loadLine);
+                vosClim.OnOK();
             });
             Button(s, 11533)->click();
             s.OnOK();

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -25,6 +24,7 @@
 #include "files/qt/CTlxSelectDlg.h"
 #include "files/qt/FolderPictures.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 
@@ -39,6 +39,9 @@ struct Ship {
     FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter boxes;
+    // The screens a test opens, answered as they come; one that nobody
+    // expected fails the test and is closed.
+    ScreenScript screensAhead;
 
     Ship() {
         platform.paths.root = root.path();
@@ -74,29 +77,6 @@ std::string Shown(const QWidget& screen, int id) {
     if (auto* b = qobject_cast<QPushButton*>(c)) return b->text().toStdString();
     if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title().toStdString();
     return {};
-}
-
-// Acts on the screen of type D once its exec() runs; fails when none opened.
-template <class D>
-void WhenOpen(std::function<void(D&)> act) {
-    QTimer::singleShot(0, [act] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) return act(*d);
-        ADD_FAILURE() << "the screen did not open";
-    });
-}
-
-// Closes a screen of type D that should not have opened, so that the test
-// fails instead of waiting on it.
-template <class D>
-void RefuseToOpen() {
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
-                ADD_FAILURE() << "a screen opened that should not have";
-                d->reject();
-            }
-    });
 }
 
 TEST(FolderScreen, ChoosingADriveShowsOnlyItsRootOpenedAndMakesItTheTarget) {
@@ -177,7 +157,7 @@ TEST(FolderScreen, AFolderOnNoListedDriveSelectsNoDriveAndLeavesTheTreeEmpty) {
 TEST(FolderScreen, ANewFolderBecomesTheTarget) {
     Ship ship;
     CLogDiskSavePathDlg screen(ship.app, CLogDiskSavePathDlg::ReportFolderMode, "", ship.disk / "data/");
-    WhenOpen<CCreateDir>([](CCreateDir& create) {
+    ship.screensAhead.Then<CCreateDir>([](CCreateDir& create) {
         EXPECT_EQ(create.objectName(), "255");
         create.findChild<QLineEdit*>("1832")->setText("Copies");
         create.OnOk();
@@ -188,7 +168,7 @@ TEST(FolderScreen, ANewFolderBecomesTheTarget) {
     EXPECT_EQ(Tree(screen)->currentItem()->text(0), "Copies");
 
     // A name that exists already is taken as it is.
-    WhenOpen<CCreateDir>([](CCreateDir& create) {
+    ship.screensAhead.Then<CCreateDir>([](CCreateDir& create) {
         create.findChild<QLineEdit*>("1832")->setText("Copies");
         create.OnOk();
     });
@@ -277,9 +257,7 @@ TEST(FolderScreen, ACopyTargetThatIsTheSaveFolderIsRefused) {
             CLogDiskSavePathDlg screen(ship.app, mode, save, ship.disk / row.target);
             ASSERT_EQ(screen.Target(), ship.disk / row.target);
             screen.show();
-            RefuseToOpen<CTlxSelectDlg>();
-            screen.OnOk();
-            QCoreApplication::processEvents();
+            screen.OnOk();  // the report chooser must not open
             ASSERT_EQ(ship.boxes.shown.size(), 1u);
             EXPECT_EQ(ship.boxes.shown[0].screen, BoxScreen::ErrorBox);
             EXPECT_TRUE(screen.isVisible());
@@ -297,14 +275,14 @@ TEST(FolderScreen, CancellingTheReportChooserKeepsTheCopyFolderAndTheScreen) {
     CLogDiskSavePathDlg screen(ship.app, CLogDiskSavePathDlg::CopyReportsMode, ship.disk / "data/",
                                ship.disk / "copies/");
     screen.show();
-    WhenOpen<CTlxSelectDlg>([](CTlxSelectDlg& chooser) { chooser.reject(); });
+    ship.screensAhead.Then<CTlxSelectDlg>([](CTlxSelectDlg& chooser) { chooser.reject(); });
     screen.OnOk();
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(ship.app.settings.ReportCopyFolder, ship.disk / "copies/");
     EXPECT_NE(ship.ini().find("TLXC=" + ship.disk / "copies/" + "\n"), std::string::npos);
     EXPECT_EQ(screen.ChosenReport(), "");
 
-    WhenOpen<CTlxSelectDlg>([](CTlxSelectDlg& chooser) { chooser.OnOk(); });
+    ship.screensAhead.Then<CTlxSelectDlg>([](CTlxSelectDlg& chooser) { chooser.OnOk(); });
     screen.OnOk();
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(screen.result(), QDialog::Accepted);
@@ -349,7 +327,7 @@ TEST(FolderScreen, ASettingsFileThatCannotBeWrittenKeepsTheFolderForThisRun) {
         ship.boxes.Expect("The settings file (zerudi.ini) could not be written.", kResultOk);
         CLogDiskSavePathDlg screen(ship.app, mode, "", ship.disk / "copies/");
         screen.show();
-        if (mode == 2) WhenOpen<CTlxSelectDlg>([](CTlxSelectDlg& chooser) { chooser.OnOk(); });
+        if (mode == 2) ship.screensAhead.Then<CTlxSelectDlg>([](CTlxSelectDlg& chooser) { chooser.OnOk(); });
         screen.OnOk();
         ASSERT_EQ(ship.boxes.shown.size(), 1u);
         EXPECT_NE(ship.boxes.shown.at(0).message.find("The folder you chose is used until the program ends."),

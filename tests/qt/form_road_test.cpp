@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,15 +18,14 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/CDeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
-#include "tests/core/observation_examples.h"
+#include "support/TestShipSettings.h"
 
 namespace {
 
@@ -56,19 +54,11 @@ struct Road {
         app.SetBoxPresenter(&presenter);
         app.settings.JapaneseSystem = true;
         app.settings.Language = 0;
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
+        testship::Place(app, root.path());
         std::filesystem::create_directories(app.settings.ReportFolder);
         std::filesystem::create_directories(app.settings.LogbookFolder);
-        FixedShipData ship = examples::ExampleShip();
-        ship.CardType = 1;
-        ship.TotalCorrection = "+0.0";
-        app.fixedData = ship;
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+        platform.clock.utc = testship::kObservationUtc;
+        testship::WriteFiles(app, platform.clock.local);
         window = std::make_unique<CDeruridaDlgWindow>(app);
         window->show();
         window->Open();
@@ -157,14 +147,13 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
     // The findings screen lists the missing course and speed made good; the
     // officer saves regardless.
     QString findings;
-    QTimer::singleShot(0, [&findings] {
-        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(screen, nullptr);
-        ASSERT_EQ(screen->objectName(), "207");
-        findings = screen->findChild<QPlainTextEdit*>("1742")->toPlainText();
-        screen->findChild<QAbstractButton*>("2301")->click();  // Save as
+    ScreenScript screens;
+    screens.Then("207", [&findings](QWidget& screen) {
+        findings = screen.findChild<QPlainTextEdit*>("1742")->toPlainText();
+        screen.findChild<QAbstractButton*>("2301")->click();  // Save as
     });
     r.window->menuAction(32794)->trigger();
+    EXPECT_TRUE(screens.Done());
     EXPECT_EQ(findings.toStdString(), r.app.LoadText(33356) + "\n" + r.app.LoadText(33357) + "\n");
     EXPECT_TRUE(r.presenter.shown.empty());
 

@@ -15,20 +15,19 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/CDeruridaDlgWindow.h"
 #include "form/qt/CVersionDlg.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestShipSettings.h"
 
 namespace {
 
@@ -47,15 +46,9 @@ struct FormWindow {
         app.SetBoxPresenter(&presenter);
         app.settings.JapaneseSystem = japaneseSystem;
         app.settings.Language = language;
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
-        app.fixedData.CallSign = "ABCD7";
-        app.fixedData.CardType = 1;
-        WriteFixedDataFile(app.settings.FixedDataPath, app.fixedData, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
+        testship::Place(app, root.path());
+        testship::WriteFiles(app, platform.clock.local);
+        platform.clock.utc = testship::kObservationUtc;
         window = std::make_unique<CDeruridaDlgWindow>(app);
         window->show();
         window->Open();
@@ -454,13 +447,11 @@ TEST(FormWindow, SaveShowsTheFindingsScreen) {
     FormWindow f;
     f.type(fid::Ds, "3");
     bool screenSeen = false;
-    QTimer::singleShot(0, [&screenSeen] {
-        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->objectName(), "207");
-        EXPECT_FALSE(screen->findChild<QWidget*>("2300")->isVisible());
+    ScreenScript screens;
+    screens.Then("207", [&screenSeen](QWidget& screen) {
+        EXPECT_FALSE(screen.findChild<QWidget*>("2300")->isVisible());
         screenSeen = true;
-        screen->findChild<QAbstractButton*>("2302")->click();
+        screen.findChild<QAbstractButton*>("2302")->click();
     });
     f.window->menuAction(32794)->trigger();
     EXPECT_TRUE(screenSeen);

@@ -172,8 +172,11 @@ TEST(HelpWindow, PicturesComeFromTheFileAndStyleSheetsAreNotApplied) {
 
     // Laying out a page loads its picture: the document then holds it decoded.
     ASSERT_TRUE(viewer.Display(kSample + "::/Index.htm"));
-    QApplication::processEvents();
-    const QVariant shown = browser->document()->resource(QTextDocument::ImageResource, QUrl("img/Dot.png"));
+    const auto shownPicture = [browser] {
+        return browser->document()->resource(QTextDocument::ImageResource, QUrl("img/Dot.png"));
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPicture().userType() == QMetaType::QPixmap; }));
+    const QVariant shown = shownPicture();
     ASSERT_EQ(shown.userType(), QMetaType::QPixmap) << shown.typeName();
     EXPECT_EQ(shown.value<QPixmap>().size(), QSize(8, 8));
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -15,6 +14,7 @@
 #include "app/qt/CKeyObserveDlg.h"
 #include "app/qt/LanguageEvents.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 
@@ -29,12 +29,14 @@ class ObservationItemsScreen : public ::testing::Test {
     // Runs the screen; act is done on it if it is shown, and a screen that
     // should have stayed unseen is closed so the test cannot hang.
     int Run(CKeyObserveDlg& screen, std::function<void(CKeyObserveDlg&)> act, bool* shown = nullptr) {
-        QTimer::singleShot(0, &screen, [&screen, act, shown] {
-            if (!screen.isVisible()) return;
-            if (shown) *shown = true;
-            act(screen);
-        });
-        return screen.Run();
+        ScreenScript officer;
+        officer.Then(screen, [&screen, act](QWidget&) { act(screen); });
+        const int result = screen.Run();
+        if (shown) {
+            *shown = officer.Done();
+            officer.Cancel();  // unseen is an answer too
+        }
+        return result;
     }
     static void Click(CKeyObserveDlg& s, int id) { static_cast<QPushButton*>(s.control(id))->click(); }
 

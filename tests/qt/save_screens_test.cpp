@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "form/qt/CHour3ErrorDlg.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ const char kFindings[] =
     "entered.(222Dv)\r\n";
 
 int RunAnd(QDialog& dialog, std::function<void(QDialog&)> act) {
-    QTimer::singleShot(0, &dialog, [&dialog, act] { act(dialog); });
+    ScreenScript officer;
+    officer.Then(dialog, [&dialog, act](QWidget&) { act(dialog); });
     return dialog.exec();
 }
 

@@ -11,8 +11,6 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "app/qt/BoxScreens.h"
 #include "app/qt/CShowStatusDlg.h"
 #include "form/CDeruridaDlg.h"
@@ -20,6 +18,7 @@
 #include "form/qt/CDeruridaDlgWindow.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
 #include "platform/fake/FakePlatform.h"
+#include "tests/support/TestShipSettings.h"
 #include "tools/screenshots/ShotRegistry.h"
 
 namespace {
@@ -66,21 +65,14 @@ void Save(QWidget* w, const QString& path) {
 // A ship that reports everything: psychrometer, true wind of a VOSClim ship
 // (so the apparent wind is open too), a wave recorder, every visual element.
 void PrepareShip(CDeruridaApp& app, const QString& root) {
-    const std::string r = root.toStdString();
-    app.settings.FixedDataPath = r + "/FIXDATA.DAT";
-    app.settings.ItemsPath = r + "/MOKSDATA.DAT";
-    app.settings.ReportFolder = r + "/tlx/";
-    app.settings.LogbookFolder = r + "/log/";
+    testship::Place(app, root.toStdString() + "/");
     FixedShipData& f = app.fixedData;
-    f.CallSign = "JGQH";
-    f.CardType = 1;
     f.TotalCorrection = "+01.5";
     f.WindInput = 0;
     f.VosClimStatus = 0;
     f.WaveRecorder = 0;
     for (auto& s : app.items.switches) s = 0;
-    WriteFixedDataFile(app.settings.FixedDataPath, f, DateTime{2013, 11, 28});
-    WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+    testship::WriteFiles(app, DateTime{2013, 11, 28});
 }
 
 // The observation of 28 November 2013, 12 UTC, as the officer types it.

@@ -1,0 +1,36 @@
+#pragma once
+// The ship that tests, benchmarks, fuzz targets and tools start from: its
+// call sign and fixed data. Its settings and files are in TestShipSettings.h.
+// A test that needs another value changes its own copy of the fixed data.
+#include "core/FixedShipData.h"
+
+namespace testship {
+
+inline constexpr const char* kCallSign = "ABCD7";
+
+// A psychrometer ship with an anemometer, reporting the apparent wind; SST
+// from the engine intake, relative humidity computed to whole percent, no
+// automatic station, not a VOSClim ship. Its barometer card has one total
+// correction, +0.0: the form opens unlocked, and the sea-level pressure is
+// the reading reduced to sea level with nothing added.
+inline FixedShipData FixedData() {
+    FixedShipData fixed;
+    fixed.CallSign = kCallSign;
+    fixed.ImoNumber = "1234567";
+    fixed.CardType = 1;
+    fixed.TotalCorrection = "+0.0";
+    fixed.WindMethod = 1;
+    fixed.WindInput = 1;
+    fixed.DewPointMethod = 1;
+    fixed.SstMethod = 0;
+    fixed.SstMethodInUse = 0;
+    fixed.TemperatureUnit = 0.1;
+    fixed.HumidityMethod = 1;
+    fixed.HumidityUnit = 1.0;
+    fixed.AwsFitted = 0;
+    fixed.VosClimStatus = 1;
+    fixed.WaveRecorder = 1;
+    return fixed;
+}
+
+}  // namespace testship
