@@ -207,19 +207,14 @@ TEST(FormRoad, ANewObservationTimeListsItsFindingsOnTheMessageListScreen) {
     hour->selectAll();
     QTest::keyClicks(hour, QStringLiteral("09"));
 
-    // The screen is answered from inside its own event loop, once it is up.
     QString listed;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* screen = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!screen || screen->objectName() != "250") return;
-        answer.stop();
-        listed = screen->findChild<QPlainTextEdit*>("1501")->toPlainText();
-        screen->findChild<QAbstractButton*>("1")->click();
+    ScreenScript screens;
+    screens.Then("250", [&](QWidget& list) {
+        listed = list.findChild<QPlainTextEdit*>("1501")->toPlainText();
+        list.findChild<QAbstractButton*>("1")->click();
     });
-    answer.start(10);
     QTest::keyClick(hour, Qt::Key_Tab);
-    QTRY_VERIFY(!answer.isActive());
+    QTRY_VERIFY(screens.Done());
     std::string latitude = r.app.LoadText(36001);
     std::erase(latitude, '\n');
     EXPECT_EQ(listed.toStdString(), latitude + "\n");
