@@ -1,22 +1,111 @@
 #include "app/ReportSaver.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "app/CDeruridaApp.h"
 #include "app/ReportFiles.h"
 #include "core/NumberText.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
 // More than any report; a larger file of a report's name is not put back.
 constexpr std::size_t kReportFileLimit = 64 * 1024;
 
+// prepareReport found nothing against writing the report.
+constexpr int kWriteIt = 100;
+
+constexpr const char* kPendingHeader = "ZERUDI pending save";
+constexpr const char* kPendingSuffix = ".pending";
+
+// Reads "key value\n" at pos; false when the next line is not key.
+bool takeLine(std::string_view bytes, std::size_t& pos, std::string_view key, std::string& value) {
+    const std::size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos) return false;
+    const std::string_view lineText = bytes.substr(pos, end - pos);
+    if (lineText.size() < key.size() + 1 || lineText.substr(0, key.size()) != key || lineText[key.size()] != ' ')
+        return false;
+    value = std::string(lineText.substr(key.size() + 1));
+    pos = end + 1;
+    return true;
+}
+
 }  // namespace
+
+std::string EncodePendingSave(const PendingSave& save) {
+    return std::string(kPendingHeader) + "\nreport " + save.reportPath + "\ntext " + save.reportText +
+           "\nlogbook " + save.logbookPath + "\nsize " + std::to_string(save.logbookSizeBefore) + "\nrecord " +
+           save.record + "\nend\n";
+}
+
+bool DecodePendingSave(std::string_view bytes, PendingSave& save) {
+    std::size_t pos = 0;
+    const std::string header = std::string(kPendingHeader) + "\n";
+    if (bytes.substr(0, header.size()) != header) return false;
+    pos = header.size();
+    std::string size;
+    if (!takeLine(bytes, pos, "report", save.reportPath) || !takeLine(bytes, pos, "text", save.reportText) ||
+        !takeLine(bytes, pos, "logbook", save.logbookPath) || !takeLine(bytes, pos, "size", size) ||
+        !takeLine(bytes, pos, "record", save.record) || bytes.substr(pos) != "end\n")
+        return false;
+    if (save.reportPath.empty() || save.logbookPath.empty() || save.record.empty() || size.empty() ||
+        !std::all_of(size.begin(), size.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    save.logbookSizeBefore = std::stoull(size);
+    return true;
+}
+
+std::string PendingSavePath(const ProgramSettings& settings, const std::string& reportName) {
+    if (settings.SystemRoot.empty() || reportName.empty()) return {};
+    return settings.SystemRoot + "zerudi/" + reportName + kPendingSuffix;
+}
+
+int CompletePendingSaves(CDeruridaApp& app, IObservationFiles& files) {
+    if (app.settings.SystemRoot.empty()) return 0;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> notes;
+    for (fs::directory_iterator it(app.settings.SystemRoot + "zerudi/", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > std::string_view(kPendingSuffix).size() &&
+            name.compare(name.size() - std::string_view(kPendingSuffix).size(), std::string::npos,
+                         kPendingSuffix) == 0)
+            notes.push_back(it->path().string());
+    }
+    std::sort(notes.begin(), notes.end());
+    int completed = 0;
+    for (const std::string& note : notes) {
+        std::string bytes;
+        PendingSave save;
+        // A note that cannot be read whole was never completed by its save
+        // either: it is written in one step before the report is touched.
+        if (!files.ReadWhole(note, kReportFileLimit, bytes) || !DecodePendingSave(bytes, save)) continue;
+        std::string report;
+        bool done = (files.ReadWhole(save.reportPath, kReportFileLimit, report) && report == save.reportText) ||
+                    files.ReplaceWhole(save.reportPath, save.reportText) == FileWriteStatus::Written;
+        done = done && files.CompleteAppend(save.logbookPath, save.record + "\r\n", save.logbookSizeBefore) ==
+                           FileWriteStatus::Written;
+        if (done) {
+            files.Remove(note);
+            ++completed;
+            continue;
+        }
+        // Kept, so that the next start tries again; the officer learns now
+        // which report is without its logbook line.
+        std::string text = app.LoadText(39111);
+        if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, save.reportPath);
+        app.ShowErrorBox(text, 0);
+    }
+    return completed;
+}
 
 ReportSaver::ReportSaver(CDeruridaApp& app, ISaveForm& form, IObservationFiles& files)
     : m_app(app), m_form(form), m_files(files) {}
 
-int ReportSaver::SaveWeatherReport(int mode) {
+int ReportSaver::prepareReport(int mode, std::string& path, std::string& text) {
     ProgramSettings& settings = m_app.settings;
     settings.LastReportPath.clear();
     m_replacedReport.reset();
@@ -29,10 +118,10 @@ int ReportSaver::SaveWeatherReport(int mode) {
         if (!m_form.Silent()) m_app.ShowErrorBox("", 33009);
         return kNotSaved;
     }
-    const std::string path = PathInFolder(settings.ReportFolder, name);
+    path = PathInFolder(settings.ReportFolder, name);
     settings.LastReportPath = path;
 
-    std::string text = record.BuildShipMessage(m_app.fixedData, m_app.fixedData.DewPointMethod == 1);
+    text = record.BuildShipMessage(m_app.fixedData, m_app.fixedData.DewPointMethod == 1);
     const std::string findings = m_form.Findings();
     std::replace(text.begin(), text.end(), '&', ' ');
 
@@ -52,19 +141,35 @@ int ReportSaver::SaveWeatherReport(int mode) {
         m_app.ShowErrorBox("", 33009);
         return kDateInvalid;
     }
+    // Temporary files of a program killed during an earlier save would fill
+    // a small medium until saves fail.
+    RemoveStaleTemporaryFiles(PathInFolder(settings.ReportFolder, ""));
+    return kWriteIt;
+}
 
+int ReportSaver::writeReport(const std::string& path, const std::string& text) {
     // OK at a diskette prompt writes again; a write that fails by itself is
-    // not retried, or a full disk would hang the program with the officer
-    // unable to leave it.
+    // not retried without the officer's word, or a full disk would hang the
+    // program with the officer unable to leave it.
     int written = WriteReportFile(m_app, m_files, path, text);
-    while (written == kReportRetry) {
-        m_app.errorFlag = 1;
-        if (!m_form.Silent()) m_app.ShowErrorBox("", 33207);
+    for (;;) {
+        if (written == kReportRetry) {
+            m_app.errorFlag = 1;
+            if (!m_form.Silent()) m_app.ShowErrorBox("", 33207);
+        } else if (written == kReportWriteFailed) {
+            if (OnRemovableDrive(m_app, path)) {
+                m_app.ShowErrorBox("", 33207);
+                return kSaveCancelled;
+            }
+            // Not a diskette to exchange: the officer learns why (no room,
+            // write protection, the folder gone) and may try again.
+            m_app.errorFlag = 1;
+            if (m_app.AskUser(FailedWriteText(m_app, path, m_files.LastError()), 1) != kResultOk)
+                return kSaveCancelled;
+        } else {
+            break;
+        }
         written = WriteReportFile(m_app, m_files, path, text);
-    }
-    if (written == kReportWriteFailed) {
-        m_app.ShowErrorBox("", 33207);
-        return kSaveCancelled;
     }
     if (written != kReportWritten) return kSaveCancelled;
     m_app.errorFlag = 1;
@@ -72,25 +177,55 @@ int ReportSaver::SaveWeatherReport(int mode) {
     return kSaved;
 }
 
+int ReportSaver::SaveWeatherReport(int mode) {
+    std::string path, text;
+    const int prepared = prepareReport(mode, path, text);
+    if (prepared != kWriteIt) return prepared;
+    return writeReport(path, text);
+}
+
 int ReportSaver::SaveReportAndLogbook(int mode) {
     const std::string logPath = LogbookPath(m_app.settings.LogbookFolder);
-    const int saved = SaveWeatherReport(mode);
-    if (saved == kSaveCancelled) {
+    std::string path, text;
+    const int prepared = prepareReport(mode, path, text);
+    if (prepared != kWriteIt) return prepared;
+
+    PendingSave pending;
+    pending.reportPath = path;
+    pending.reportText = text;
+    pending.logbookPath = logPath;
+    m_form.Record().BuildLogbookRecord(m_app.fixedData, m_app.items, pending.record);
+    // The logbook leaves a figure that was not observed blank.
+    std::replace(pending.record.begin(), pending.record.end(), '/', ' ');
+    RemoveStaleTemporaryFiles(PathInFolder(m_app.settings.LogbookFolder, ""));
+
+    // Before either file is touched, a note of the whole save goes to the
+    // program's own folder, in one step: a kill or a power cut after this
+    // point leaves the note, and the next start completes the report and the
+    // logbook line from it, so the officer never finds one without the other.
+    // The note carries the logbook's size, so that the next start can tell a
+    // record that reached the logbook from one that did not.
+    const std::string notePath = PendingSavePath(m_app.settings, ReportFileName(m_form.Record()));
+    pending.logbookSizeBefore = m_files.SizeOf(logPath);
+    const bool noted = !notePath.empty() && text.find('\n') == std::string::npos &&
+                       m_files.ReplaceWhole(notePath, EncodePendingSave(pending)) == FileWriteStatus::Written;
+    const auto forget = [&] {
+        if (noted) m_files.Remove(notePath);
+    };
+
+    if (writeReport(path, text) != kSaved) {
+        forget();
         m_app.ShowErrorBox("", 37032);
         return kSaveCancelled;
     }
-    if (saved != kSaved) return saved;
-
-    std::string record;
-    m_form.Record().BuildLogbookRecord(m_app.fixedData, m_app.items, record);
-    // The logbook leaves a figure that was not observed blank.
-    std::replace(record.begin(), record.end(), '/', ' ');
-    if (AppendLogbookRecord(m_app, m_files, logPath, record) == -1) {
+    if (AppendLogbookRecord(m_app, m_files, logPath, pending.record) == -1) {
         // A report without its logbook record would be a report the logbook
         // does not know of: the report goes back to what it was before.
         undoReport();
+        forget();
         return kSaveCancelled;
     }
+    forget();
     return kSaved;
 }
 

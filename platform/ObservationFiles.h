@@ -5,6 +5,7 @@
 // either complete or leave the file exactly as it was. Tests replace this
 // service with a fake that fails on request.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,6 @@ enum class FileWriteStatus {
     OpenFailed,   // the file could not be opened or created: no diskette, write-protected, folder missing
     WriteFailed,  // opened, but the bytes did not all reach the disk (disk full, diskette pulled)
 };
-
-// The largest logbook the writer reads back whole: centuries of records.
-inline constexpr std::size_t kMaxLogbookBytes = 256u << 20;
 
 class IObservationFiles {
   public:
@@ -29,8 +27,24 @@ class IObservationFiles {
     // Appends one line (line holds its own line end) and syncs it to the disk
     // before it reports Written. A file whose last byte is not a line feed (an
     // edited file) gets a line end first, so that no two records share a line.
-    // On failure the file is as it was (and not created).
+    // On failure the file is as it was (and not created). A write-protected
+    // file is not written (OpenFailed); a symbolic link is written through.
     virtual FileWriteStatus AppendLine(const std::string& path, std::string_view line) = 0;
+
+    // Completes an append that a killed or cut-off program may have left
+    // undone, for a file that held sizeBefore bytes before it: when line lies
+    // past sizeBefore it is there and nothing is written; when the file ends
+    // in the first part of line (torn by a power cut), that part is moved to
+    // path + ".torn" and line is appended whole; otherwise line is appended.
+    virtual FileWriteStatus CompleteAppend(const std::string& path, std::string_view line,
+                                           std::uint64_t sizeBefore) = 0;
+
+    // The size of the file, 0 when there is none.
+    virtual std::uint64_t SizeOf(const std::string& path) const = 0;
+
+    // The reason of the last write that failed: an errno value (ENOSPC,
+    // EACCES, ENOENT, ...), 0 when none is known.
+    virtual int LastError() const = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
     virtual bool Remove(const std::string& path) = 0;
@@ -48,8 +62,18 @@ class SystemObservationFiles final : public IObservationFiles {
   public:
     FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) override;
     FileWriteStatus AppendLine(const std::string& path, std::string_view line) override;
+    FileWriteStatus CompleteAppend(const std::string& path, std::string_view line,
+                                   std::uint64_t sizeBefore) override;
+    std::uint64_t SizeOf(const std::string& path) const override;
+    int LastError() const override { return m_lastError; }
     bool Exists(const std::string& path) const override;
     bool Remove(const std::string& path) override;
     bool ReadFirstLine(const std::string& path, std::size_t maxChars, std::string& line) const override;
     bool ReadWhole(const std::string& path, std::size_t maxBytes, std::string& bytes) const override;
+
+  private:
+    FileWriteStatus appendLocked(const std::string& path, std::string_view line);
+    FileWriteStatus fail(FileWriteStatus status, int error);
+
+    int m_lastError = 0;
 };

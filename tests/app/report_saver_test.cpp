@@ -277,7 +277,7 @@ TEST(SaveReport, ALogbookLineNeverGluesToAnother) {
                 ship.files.failAfterBytes = 100;
                 ship.files.undoFails = true;
             };
-            ship.presenter.Expect(kInsertDiskette, kResultYes);
+            ship.presenter.Expect("immt5.log could not be written.", kResultYes);
         }
         EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaved);
         EXPECT_EQ(ship.files.files[kLogbookPath], row.expected);

@@ -203,13 +203,15 @@ TEST(Startup, FixedDataAreWrittenWhenTheScreenEndedWithOkOnAMissingOrDamagedFile
     }
 }
 
-TEST(Startup, ADamagedObservationItemsFileIsReplacedByTheSwitchesInUse) {
+// The ship's switches were replaced by the defaults unseen: a damaged file
+// stays as it is until the officer confirms the screen.
+TEST(Startup, ADamagedObservationItemsFileIsNotRepairedAtStartUp) {
     Ship ship;
-    WriteBytes(ship.root / "zerudi/file/MOKSDATA.DAT", "000000000011\r\n");
+    WriteBytes(ship.root / "zerudi/file/MOKSDATA.DAT", "101010101010\r\n");
     ship.app.InitInstance();
     EXPECT_EQ(ship.screens.itemScreens, 1);
     EXPECT_EQ(ship.app.items, ObservationItems{});
-    EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/MOKSDATA.DAT"), "000000000011");
+    EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/MOKSDATA.DAT"), "101010101010\r\n");
 }
 
 TEST(Startup, AFixedDataFileThatCannotBeWrittenIsReported) {
