@@ -144,14 +144,14 @@ std::string FailedWriteText(const CDeruridaApp& app, const std::string& path, in
 }
 
 int WriteReportFile(CDeruridaApp& app, IObservationFiles& files, const std::string& path,
-                    const std::string& text) {
+                    const std::string& text, bool syncFolder) {
     if (path.empty()) return kReportRetry;
     // The diskette prompts belong to a diskette: on any other drive a failed
     // write says what went wrong (the caller asks with FailedWriteText).
     const bool removable = OnRemovableDrive(app, path);
     int prompt = DiskettePrompt(app, path, text.size());
     if (prompt == 0) {
-        switch (files.ReplaceWhole(path, text)) {
+        switch (files.ReplaceWhole(path, text, syncFolder)) {
             case FileWriteStatus::Written:
                 return kReportWritten;
             case FileWriteStatus::WriteFailed:

@@ -52,8 +52,9 @@ std::string FailedWriteText(const CDeruridaApp& app, const std::string& path, in
 // gives kReportWriteFailed, and files.LastError() tells why.
 // The report already saved under that name is replaced only by a complete new
 // one: after a Cancel or a failure it is still there.
+// syncFolder false: the save note covers the rename (see ReplaceWhole).
 int WriteReportFile(CDeruridaApp& app, IObservationFiles& files, const std::string& path,
-                    const std::string& text);
+                    const std::string& text, bool syncFolder = true);
 
 // Appends record and CR LF to the logbook at path, durably. The same prompts
 // on a removable drive, elsewhere the failed write and its reason;

@@ -1,8 +1,6 @@
 #include "app/ReportSaver.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "app/CDeruridaApp.h"
 #include "app/ReportFiles.h"
@@ -18,7 +16,6 @@ constexpr std::size_t kReportFileLimit = 64 * 1024;
 constexpr int kWriteIt = 100;
 
 constexpr const char* kPendingHeader = "ZERUDI pending save";
-constexpr const char* kPendingSuffix = ".pending";
 
 // Reads "key value\n" at pos; false when the next line is not key.
 bool takeLine(std::string_view bytes, std::size_t& pos, std::string_view key, std::string& value) {
@@ -57,49 +54,36 @@ bool DecodePendingSave(std::string_view bytes, PendingSave& save) {
     return true;
 }
 
-std::string PendingSavePath(const ProgramSettings& settings, const std::string& reportName) {
-    if (settings.SystemRoot.empty() || reportName.empty()) return {};
-    return settings.SystemRoot + "zerudi/" + reportName + kPendingSuffix;
+std::string PendingSavePath(const ProgramSettings& settings) {
+    if (settings.SystemRoot.empty()) return {};
+    return settings.SystemRoot + "zerudi/save.pending";
 }
 
 int CompletePendingSaves(CDeruridaApp& app, IObservationFiles& files) {
-    if (app.settings.SystemRoot.empty()) return 0;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<std::string> notes;
-    for (fs::directory_iterator it(app.settings.SystemRoot + "zerudi/", ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > std::string_view(kPendingSuffix).size() &&
-            name.compare(name.size() - std::string_view(kPendingSuffix).size(), std::string::npos,
-                         kPendingSuffix) == 0)
-            notes.push_back(it->path().string());
+    const std::string note = PendingSavePath(app.settings);
+    std::string bytes;
+    PendingSave save;
+    // An empty note: the last save completed. A note that does not decode
+    // was cut short by a power cut while it was written, before the report
+    // or the logbook was touched.
+    if (note.empty() || !files.ReadWhole(note, kReportFileLimit, bytes) || !DecodePendingSave(bytes, save))
+        return 0;
+    std::string report;
+    bool done = (files.ReadWhole(save.reportPath, kReportFileLimit, report) && report == save.reportText) ||
+                files.ReplaceWhole(save.reportPath, save.reportText) == FileWriteStatus::Written;
+    done = done && files.CompleteAppend(save.logbookPath, save.record + "\r\n", save.logbookSizeBefore) ==
+                       FileWriteStatus::Written;
+    if (done) {
+        files.ClearNote(note);
+        return 1;
     }
-    std::sort(notes.begin(), notes.end());
-    int completed = 0;
-    for (const std::string& note : notes) {
-        std::string bytes;
-        PendingSave save;
-        // A note that cannot be read whole was never completed by its save
-        // either: it is written in one step before the report is touched.
-        if (!files.ReadWhole(note, kReportFileLimit, bytes) || !DecodePendingSave(bytes, save)) continue;
-        std::string report;
-        bool done = (files.ReadWhole(save.reportPath, kReportFileLimit, report) && report == save.reportText) ||
-                    files.ReplaceWhole(save.reportPath, save.reportText) == FileWriteStatus::Written;
-        done = done && files.CompleteAppend(save.logbookPath, save.record + "\r\n", save.logbookSizeBefore) ==
-                           FileWriteStatus::Written;
-        if (done) {
-            files.Remove(note);
-            ++completed;
-            continue;
-        }
-        // Kept, so that the next start tries again; the officer learns now
-        // which report is without its logbook line.
-        std::string text = app.LoadText(39111);
-        if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, save.reportPath);
-        app.ShowErrorBox(text, 0);
-    }
-    return completed;
+    // Kept, so that the next start tries again (until the next save writes
+    // a note of its own); the officer learns now which report is without its
+    // logbook line.
+    std::string text = app.LoadText(39111);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, save.reportPath);
+    app.ShowErrorBox(text, 0);
+    return 0;
 }
 
 ReportSaver::ReportSaver(CDeruridaApp& app, ISaveForm& form, IObservationFiles& files)
@@ -147,11 +131,11 @@ int ReportSaver::prepareReport(int mode, std::string& path, std::string& text) {
     return kWriteIt;
 }
 
-int ReportSaver::writeReport(const std::string& path, const std::string& text) {
+int ReportSaver::writeReport(const std::string& path, const std::string& text, bool noted) {
     // OK at a diskette prompt writes again; a write that fails by itself is
     // not retried without the officer's word, or a full disk would hang the
     // program with the officer unable to leave it.
-    int written = WriteReportFile(m_app, m_files, path, text);
+    int written = WriteReportFile(m_app, m_files, path, text, !noted);
     for (;;) {
         if (written == kReportRetry) {
             m_app.errorFlag = 1;
@@ -169,7 +153,7 @@ int ReportSaver::writeReport(const std::string& path, const std::string& text) {
         } else {
             break;
         }
-        written = WriteReportFile(m_app, m_files, path, text);
+        written = WriteReportFile(m_app, m_files, path, text, !noted);
     }
     if (written != kReportWritten) return kSaveCancelled;
     m_app.errorFlag = 1;
@@ -181,7 +165,7 @@ int ReportSaver::SaveWeatherReport(int mode) {
     std::string path, text;
     const int prepared = prepareReport(mode, path, text);
     if (prepared != kWriteIt) return prepared;
-    return writeReport(path, text);
+    return writeReport(path, text, false);
 }
 
 int ReportSaver::SaveReportAndLogbook(int mode) {
@@ -200,20 +184,20 @@ int ReportSaver::SaveReportAndLogbook(int mode) {
     RemoveStaleTemporaryFiles(PathInFolder(m_app.settings.LogbookFolder, ""));
 
     // Before either file is touched, a note of the whole save goes to the
-    // program's own folder, in one step: a kill or a power cut after this
-    // point leaves the note, and the next start completes the report and the
+    // program's own folder, synced: a kill or a power cut after this point
+    // leaves the note, and the next start completes the report and the
     // logbook line from it, so the officer never finds one without the other.
     // The note carries the logbook's size, so that the next start can tell a
     // record that reached the logbook from one that did not.
-    const std::string notePath = PendingSavePath(m_app.settings, ReportFileName(m_form.Record()));
+    const std::string notePath = PendingSavePath(m_app.settings);
     pending.logbookSizeBefore = m_files.SizeOf(logPath);
     const bool noted = !notePath.empty() && text.find('\n') == std::string::npos &&
-                       m_files.ReplaceWhole(notePath, EncodePendingSave(pending)) == FileWriteStatus::Written;
+                       m_files.WriteNote(notePath, EncodePendingSave(pending)) == FileWriteStatus::Written;
     const auto forget = [&] {
-        if (noted) m_files.Remove(notePath);
+        if (noted) m_files.ClearNote(notePath);
     };
 
-    if (writeReport(path, text) != kSaved) {
+    if (writeReport(path, text, noted) != kSaved) {
         forget();
         m_app.ShowErrorBox("", 37032);
         return kSaveCancelled;

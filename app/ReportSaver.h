@@ -51,15 +51,14 @@ struct PendingSave {
 };
 std::string EncodePendingSave(const PendingSave& save);
 bool DecodePendingSave(std::string_view bytes, PendingSave& save);
-// The note of a save of reportName: data root + "zerudi/" + reportName +
-// ".pending"; empty without a data root.
-std::string PendingSavePath(const ProgramSettings& settings, const std::string& reportName);
+// The save note: data root + "zerudi/save.pending"; empty without a data root.
+std::string PendingSavePath(const ProgramSettings& settings);
 
-// At start-up: completes every save that a kill or a power cut interrupted
+// At start-up: completes the save that a kill or a power cut interrupted
 // (report and logbook line both written, a torn line moved aside), from the
-// notes left in the program's folder. A save that cannot be completed is
-// reported with the report's name (39111) and kept for the next start.
-// Returns how many were completed.
+// note left in the program's folder. A save that cannot be completed is
+// reported with the report's name (39111) and its note kept for the next
+// start. Returns 1 when a save was completed.
 int CompletePendingSaves(CDeruridaApp& app, IObservationFiles& files);
 
 class ReportSaver {
@@ -79,8 +78,9 @@ class ReportSaver {
     // the report's path and text when the report is to be written, else the
     // result of the save.
     int prepareReport(int mode, std::string& path, std::string& text);
-    // The report file with its prompts and the "Save success" box.
-    int writeReport(const std::string& path, const std::string& text);
+    // The report file with its prompts and the "Save success" box; noted:
+    // the save note covers the report's rename.
+    int writeReport(const std::string& path, const std::string& text, bool noted);
     // Puts back the report as it stood before this save.
     void undoReport();
 

@@ -21,7 +21,7 @@ std::atomic<unsigned> tempCounter{0};
 
 }  // namespace
 
-AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool syncFolder) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -55,6 +55,7 @@ AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_vie
 
     // Make the rename itself durable. Some file systems cannot sync a folder;
     // the new file is in place either way, so this is not a failure.
+    if (!syncFolder) return AtomicWriteResult::Written;
     UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return AtomicWriteResult::Written;

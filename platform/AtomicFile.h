@@ -18,7 +18,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The same, telling a file that could not be started (folder missing or not
 // writable) from one that could not be completed (disk full, write error).
 enum class AtomicWriteResult { Written, OpenFailed, WriteFailed };
-AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// syncFolder false skips the sync of the folder after the rename.
+AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool syncFolder = true);
 
 enum class FileReadStatus {
     Read,        // bytes holds the whole file

@@ -80,12 +80,13 @@ FileWriteStatus SystemObservationFiles::fail(FileWriteStatus status, int error) 
     return status;
 }
 
-FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
+FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes,
+                                                     bool syncFolder) {
     // The old report stays until the new one is complete on the disk: a full
     // diskette or a Cancel at a prompt must not cost the report already saved.
     // The temporary file's name starts with "." and does not end in ".tlx", so
     // no listing of reports offers it.
-    switch (ReplaceFileAtomically(path, bytes)) {
+    switch (ReplaceFileAtomically(path, bytes, syncFolder)) {
         case AtomicWriteResult::Written:
             return FileWriteStatus::Written;
         case AtomicWriteResult::OpenFailed:
@@ -94,6 +95,31 @@ FileWriteStatus SystemObservationFiles::ReplaceWhole(const std::string& path, st
             break;
     }
     return fail(FileWriteStatus::WriteFailed, errno);
+}
+
+FileWriteStatus SystemObservationFiles::WriteNote(const std::string& path, std::string_view bytes) {
+    struct stat st {};
+    const bool existed = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd.get() < 0) return fail(FileWriteStatus::OpenFailed, errno);
+    // Written from its start and then cut to length, so that a note never
+    // ends in the rest of a longer one.
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(FileWriteStatus::WriteFailed, errno);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fdatasync(fd.get()) != 0 || !fd.close())
+        return fail(FileWriteStatus::WriteFailed, errno);
+    if (!existed) syncFolder(folderOf(path));
+    return FileWriteStatus::Written;
+}
+
+void SystemObservationFiles::ClearNote(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() >= 0 && ::ftruncate(fd.get(), 0) != 0) return;
 }
 
 FileWriteStatus SystemObservationFiles::AppendLine(const std::string& path, std::string_view line) {

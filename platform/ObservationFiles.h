@@ -21,8 +21,23 @@ class IObservationFiles {
 
     // Writes bytes as the whole content of path: into a temporary file in the
     // same folder, synced, then renamed over the old file. On any failure the
-    // old file is untouched and no temporary file is left.
-    virtual FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) = 0;
+    // old file is untouched and no temporary file is left. syncFolder false
+    // leaves the rename to reach the disk in its own time: for a write whose
+    // save note lets the next start redo it.
+    virtual FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes, bool syncFolder) = 0;
+    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) {
+        return ReplaceWhole(path, bytes, true);
+    }
+
+    // The save note: bytes become the whole content of a small file that
+    // stays in place from save to save, written over and synced (one sync:
+    // no temporary file, no folder to sync after the first time). A note cut
+    // short by a power cut does not read as a note.
+    virtual FileWriteStatus WriteNote(const std::string& path, std::string_view bytes) = 0;
+    // Empties the note: nothing pending. Not synced: a note that comes back
+    // after a power cut describes a save already complete, which the next
+    // start finds so.
+    virtual void ClearNote(const std::string& path) = 0;
 
     // Appends one line (line holds its own line end) and syncs it to the disk
     // before it reports Written. A file whose last byte is not a line feed (an
@@ -60,7 +75,10 @@ class IObservationFiles {
 // Linux: POSIX calls on the real files.
 class SystemObservationFiles final : public IObservationFiles {
   public:
-    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) override;
+    using IObservationFiles::ReplaceWhole;
+    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes, bool syncFolder) override;
+    FileWriteStatus WriteNote(const std::string& path, std::string_view bytes) override;
+    void ClearNote(const std::string& path) override;
     FileWriteStatus AppendLine(const std::string& path, std::string_view line) override;
     FileWriteStatus CompleteAppend(const std::string& path, std::string_view line,
                                    std::uint64_t sizeBefore) override;

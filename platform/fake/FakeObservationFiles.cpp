@@ -14,7 +14,12 @@ bool FakeObservationFiles::write(std::string_view bytes, std::string& reached) {
     return true;
 }
 
-FileWriteStatus FakeObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
+FileWriteStatus FakeObservationFiles::WriteNote(const std::string& path, std::string_view bytes) {
+    files[path] = std::string(bytes);
+    return FileWriteStatus::Written;
+}
+
+FileWriteStatus FakeObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes, bool) {
     ++writeAttempts;
     if (failOpens > 0) {
         --failOpens;

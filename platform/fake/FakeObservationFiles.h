@@ -28,7 +28,10 @@ class FakeObservationFiles final : public IObservationFiles {
     // Files the officer has write-protected: an append cannot open them.
     std::set<std::string> writeProtected;
 
-    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) override;
+    using IObservationFiles::ReplaceWhole;
+    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes, bool syncFolder) override;
+    FileWriteStatus WriteNote(const std::string& path, std::string_view bytes) override;
+    void ClearNote(const std::string& path) override { files[path].clear(); }
     FileWriteStatus AppendLine(const std::string& path, std::string_view line) override;
     FileWriteStatus CompleteAppend(const std::string& path, std::string_view line,
                                    std::uint64_t sizeBefore) override;
