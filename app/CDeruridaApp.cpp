@@ -33,11 +33,8 @@ bool CDeruridaApp::InitInstance() {
     if (!takeInstanceLock()) return false;
     if (!ReadSettings()) return false;
     DetectFloppyDrive();
-    removeStaleTemporaryFiles();
-    // Before anything else may write a report or a logbook line: a save that
-    // a kill or a power cut interrupted is completed, or the officer is told
-    // which report has no logbook line.
-    CompletePendingSaves(*this, observationFiles());
+    // Before anything else may write a report or a logbook line.
+    RecoverInterruptedSave();
     PrepareFoldersAndData();
     m_screens.RunMainForm(*this);
     SaveSettingsAtExit();
@@ -66,10 +63,12 @@ bool CDeruridaApp::takeInstanceLock() {
     return false;
 }
 
-void CDeruridaApp::removeStaleTemporaryFiles() {
+void CDeruridaApp::RecoverInterruptedSave() {
+    // Temporary files of a killed save would fill a small medium until saves fail.
     const std::string folder = settings.SystemRoot + "zerudi/";
     for (const std::string& f : {folder, folder + "file/", settings.ReportFolder, settings.LogbookFolder})
         if (!f.empty()) RemoveStaleTemporaryFiles(f);
+    CompletePendingSaves(*this, observationFiles());
 }
 
 bool CDeruridaApp::ReadSettings() {

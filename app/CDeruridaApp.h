@@ -58,6 +58,11 @@ class CDeruridaApp {
     bool ShowHelpTopic(const std::string& base, const std::string& topicJ, const std::string& topicE);
     void SetHelpViewer(IHelpViewer* viewer) { m_help = viewer; }
 
+    // Start-up after a kill or a power cut: removes the temporary files a
+    // killed program left in its folders, then completes the save it was
+    // in (or tells the officer which report has no logbook line).
+    void RecoverInterruptedSave();
+
     // The report and logbook files start-up completes an interrupted save
     // in; the real files unless a test lends others.
     void SetObservationFiles(IObservationFiles* files) { m_files = files; }
@@ -79,8 +84,6 @@ class CDeruridaApp {
     // One program per data root: false (with 39112 shown) when another
     // program runs on it.
     bool takeInstanceLock();
-    // Temporary files left by a killed program in the folders it writes.
-    void removeStaleTemporaryFiles();
     void checkFolder(std::string& folder, FolderKind kind, const char* key);
     bool onFloppy(const std::string& path) const;
 
