@@ -55,7 +55,8 @@ bool CDeruridaApp::takeInstanceLock() {
     // rewriting the file.
     {
         CIniEx ini(CAssistantClass(m_platform).ModuleDirectory(), folder);
-        const std::string lang = ini.Open(kSettingsFileName, false) ? ini.GetValue(kSettingsSection, "LANG", "") : "";
+        const std::string lang =
+            ini.Open(kSettingsFileName, false) ? ini.GetValue(kSettingsSection, "LANG", "") : "";
         settings.Language = settings.JapaneseSystem && lang == "JPN" ? 1 : 0;
     }
     ShowErrorBox("", 39112);

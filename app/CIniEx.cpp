@@ -176,7 +176,8 @@ bool CIniEx::WriteFile(bool makeBackup) {
     // then the disk is left alone (no flush, no new inode).
     const std::string text = Render();
     std::string onDisk;
-    if (!(readWhole(m_path, onDisk) == FileReadStatus::Read && onDisk == text) && !WriteFileAtomically(m_path, text))
+    if (!(readWhole(m_path, onDisk) == FileReadStatus::Read && onDisk == text) &&
+        !WriteFileAtomically(m_path, text))
         return false;
     m_modified = false;
     return true;

@@ -22,7 +22,8 @@ bool takeLine(std::string_view bytes, std::size_t& pos, std::string_view key, st
     const std::size_t end = bytes.find('\n', pos);
     if (end == std::string_view::npos) return false;
     const std::string_view lineText = bytes.substr(pos, end - pos);
-    if (lineText.size() < key.size() + 1 || lineText.substr(0, key.size()) != key || lineText[key.size()] != ' ')
+    if (lineText.size() < key.size() + 1 || lineText.substr(0, key.size()) != key ||
+        lineText[key.size()] != ' ')
         return false;
     value = std::string(lineText.substr(key.size() + 1));
     pos = end + 1;
@@ -33,8 +34,8 @@ bool takeLine(std::string_view bytes, std::size_t& pos, std::string_view key, st
 
 std::string EncodePendingSave(const PendingSave& save) {
     return std::string(kPendingHeader) + "\nreport " + save.reportPath + "\ntext " + save.reportText +
-           "\nlogbook " + save.logbookPath + "\nsize " + std::to_string(save.logbookSizeBefore) + "\nrecord " +
-           save.record + "\nend\n";
+           "\nlogbook " + save.logbookPath + "\nsize " + std::to_string(save.logbookSizeBefore) +
+           "\nrecord " + save.record + "\nend\n";
 }
 
 bool DecodePendingSave(std::string_view bytes, PendingSave& save) {

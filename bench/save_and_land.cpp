@@ -13,8 +13,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CDeruridaApp.h"

@@ -19,7 +19,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // writable) from one that could not be completed (disk full, write error).
 enum class AtomicWriteResult { Written, OpenFailed, WriteFailed };
 // syncFolder false skips the sync of the folder after the rename.
-AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool syncFolder = true);
+AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                        bool syncFolder = true);
 
 enum class FileReadStatus {
     Read,        // bytes holds the whole file

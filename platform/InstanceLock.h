@@ -11,9 +11,9 @@
 class InstanceLock {
   public:
     enum class Result {
-        Held,            // this program holds the lock
-        HeldByAnother,   // another running program holds it
-        NotAvailable,    // the lock file cannot be made (read-only data root): run without
+        Held,           // this program holds the lock
+        HeldByAnother,  // another running program holds it
+        NotAvailable,   // the lock file cannot be made (read-only data root): run without
     };
     // Takes the lock on path (created when missing), without waiting.
     Result Acquire(const std::string& path);

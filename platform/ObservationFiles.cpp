@@ -106,12 +106,14 @@ FileWriteStatus SystemObservationFiles::WriteNote(const std::string& path, std::
     // ends in the rest of a longer one.
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        const ssize_t n =
+            ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return fail(FileWriteStatus::WriteFailed, errno);
         done += static_cast<std::size_t>(n);
     }
-    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fdatasync(fd.get()) != 0 || !fd.close())
+    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fdatasync(fd.get()) != 0 ||
+        !fd.close())
         return fail(FileWriteStatus::WriteFailed, errno);
     if (!existed) syncFolder(folderOf(path));
     return FileWriteStatus::Written;
@@ -141,7 +143,8 @@ FileWriteStatus SystemObservationFiles::appendLocked(const std::string& path, st
         if (!S_ISREG(st.st_mode)) return fail(FileWriteStatus::OpenFailed, EISDIR);
         // The officer's write protection is honoured even where the program
         // runs with the rights to ignore it.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(FileWriteStatus::OpenFailed, EACCES);
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return fail(FileWriteStatus::OpenFailed, EACCES);
     } else if (errno != ENOENT) {
         return fail(FileWriteStatus::OpenFailed, errno);
     }
@@ -215,8 +218,8 @@ FileWriteStatus SystemObservationFiles::CompleteAppend(const std::string& path, 
         if (!torn.empty() && torn.size() < line.size() && line.substr(0, torn.size()) == torn) {
             if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
                 return fail(FileWriteStatus::OpenFailed, EACCES);
-            UniqueFd aside(
-                ::open((target + ".torn").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+            UniqueFd aside(::open((target + ".torn").c_str(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
             if (aside.get() < 0) return fail(FileWriteStatus::OpenFailed, errno);
             if (!WriteAll(aside.get(), torn + "\r\n") || ::fsync(aside.get()) != 0 || !aside.close())
                 return fail(FileWriteStatus::WriteFailed, errno);

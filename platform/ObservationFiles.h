@@ -24,7 +24,8 @@ class IObservationFiles {
     // old file is untouched and no temporary file is left. syncFolder false
     // leaves the rename to reach the disk in its own time: for a write whose
     // save note lets the next start redo it.
-    virtual FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes, bool syncFolder) = 0;
+    virtual FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes,
+                                         bool syncFolder) = 0;
     FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) {
         return ReplaceWhole(path, bytes, true);
     }

@@ -167,7 +167,8 @@ void NextStart(const std::string& root) {
 // What the folders hold after the next start: every report with exactly one
 // logbook line of its observation and every line with its report, only whole
 // CR LF lines, no temporary file left, no torn part set aside.
-void ExpectReportsAndLinesInStep(const std::string& root, const std::map<std::string, std::string>& recordOf) {
+void ExpectReportsAndLinesInStep(const std::string& root,
+                                 const std::map<std::string, std::string>& recordOf) {
     const std::string logbook = ReadBytes(root + "log/immt5.log");
     std::map<std::string, int> lines;
     for (std::size_t start = 0; start < logbook.size();) {
@@ -182,8 +183,8 @@ void ExpectReportsAndLinesInStep(const std::string& root, const std::map<std::st
     for (const auto& [name, record] : recordOf) {
         SCOPED_TRACE(name);
         const bool reported = reports.count(name) != 0;
-        EXPECT_EQ(lines[record], reported ? 1 : 0) << (reported ? "a report without its one logbook line"
-                                                                 : "a logbook line without its report");
+        EXPECT_EQ(lines[record], reported ? 1 : 0)
+            << (reported ? "a report without its one logbook line" : "a logbook line without its report");
         reports.erase(name);
     }
     EXPECT_TRUE(reports.empty()) << "files in the report folder that are no report: " << *reports.begin();
@@ -269,12 +270,14 @@ class DyingFiles final : public IObservationFiles {
     FileWriteStatus AppendLine(const std::string& path, std::string_view line) override {
         return step([&] { return m_real.AppendLine(path, line); });
     }
-    FileWriteStatus CompleteAppend(const std::string& path, std::string_view line, std::uint64_t size) override {
+    FileWriteStatus CompleteAppend(const std::string& path, std::string_view line,
+                                   std::uint64_t size) override {
         return step([&] { return m_real.CompleteAppend(path, line, size); });
     }
     bool Remove(const std::string& path) override {
-        return step([&] { return m_real.Remove(path) ? FileWriteStatus::Written : FileWriteStatus::OpenFailed; }) ==
-               FileWriteStatus::Written;
+        return step([&] {
+                   return m_real.Remove(path) ? FileWriteStatus::Written : FileWriteStatus::OpenFailed;
+               }) == FileWriteStatus::Written;
     }
     std::uint64_t SizeOf(const std::string& path) const override { return m_real.SizeOf(path); }
     int LastError() const override { return m_real.LastError(); }
@@ -386,7 +389,8 @@ TEST(LogbookDurability, ASaveThatCannotBeCompletedIsReportedWithItsReport) {
     std::filesystem::create_directories(root / "zerudi");
     std::filesystem::create_directories(root / "tlx");
     SystemObservationFiles files;
-    ASSERT_EQ(files.WriteNote(root / "zerudi/save.pending", EncodePendingSave(pending)), FileWriteStatus::Written);
+    ASSERT_EQ(files.WriteNote(root / "zerudi/save.pending", EncodePendingSave(pending)),
+              FileWriteStatus::Written);
     Ship ship;
     ship.app.settings.SystemRoot = root.path();
     ship.presenter.Expect("The save of the weather report " + root / "tlx/13112812.tlx" + " was interrupted",

@@ -97,7 +97,9 @@ TEST(SaveLimits, ASaveFitsInLittleMemoryWhateverTheLogbooksSize) {
         const long kib = VirtualMemoryKiB();
         if (kib < 0) return 4;
         const rlim_t limit = static_cast<rlim_t>(kib + 48 * 1024) * 1024;
-        struct rlimit rl {limit, limit};
+        struct rlimit rl {
+            limit, limit
+        };
         if (::setrlimit(RLIMIT_AS, &rl) != 0) return 5;
         return ship.realSaver.SaveReportAndLogbook(0) == kSaved ? 0 : 1;
     });
@@ -127,7 +129,8 @@ TEST(SaveLimits, AnAppendNeedsRoomForTheRecordNotForTheLogbook) {
             while (fill.write(block.data(), block.size()) && fill.flush()) {
             }
         }
-        fs::resize_file(log + "filler", fs::file_size(log + "filler") > 8192 ? fs::file_size(log + "filler") - 8192 : 0);
+        fs::resize_file(log + "filler",
+                        fs::file_size(log + "filler") > 8192 ? fs::file_size(log + "filler") - 8192 : 0);
         const std::uintmax_t before = fs::file_size(log + "immt5.log");
         RealShip ship(root.path(), log);
         if (ship.realSaver.SaveReportAndLogbook(0) != kSaved) return 1;
@@ -146,7 +149,8 @@ TEST(SaveLimits, AnAppendNeedsRoomForTheRecordNotForTheLogbook) {
         return 3;
     });
     if (status == 77) GTEST_SKIP() << "no tmpfs can be mounted here (needs root or a user namespace)";
-    EXPECT_EQ(status, 0) << "1: the save failed, 2: not one record added, 3: never full, 4: not \"no room\", 5: the logbook changed";
+    EXPECT_EQ(status, 0) << "1: the save failed, 2: not one record added, 3: never full, 4: not \"no room\", "
+                            "5: the logbook changed";
 }
 
 // Two programs saving at once each rewrote the logbook over the other and
@@ -167,7 +171,8 @@ TEST(SaveLimits, TwoProgramsSharingALogbookFolderLoseNoRecord) {
         if (children[program] == 0) {
             RealShip ship((program == 0 ? first : second).path(), shared.path());
             for (int seq = 0; seq < kEach; ++seq)
-                if (AppendLogbookRecord(ship.app, ship.realFiles, LogbookPath(shared.path()), record(program, seq)) != 0)
+                if (AppendLogbookRecord(ship.app, ship.realFiles, LogbookPath(shared.path()),
+                                        record(program, seq)) != 0)
                     ::_exit(1);
             ::_exit(0);
         }
@@ -185,7 +190,8 @@ TEST(SaveLimits, TwoProgramsSharingALogbookFolderLoseNoRecord) {
         ++seen[logbook.substr(at, 172)];
     }
     for (int program = 0; program < 2; ++program)
-        for (int seq = 0; seq < kEach; ++seq) EXPECT_EQ(seen[record(program, seq)], 1) << program << "/" << seq;
+        for (int seq = 0; seq < kEach; ++seq)
+            EXPECT_EQ(seen[record(program, seq)], 1) << program << "/" << seq;
 }
 
 // On a drive that is no diskette a failed write asked for the floppy disk:
@@ -237,8 +243,9 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
     ship.app.settings.Language = 1;
     ship.files.failOpens = 1;
     ship.files.failError = ENOSPC;
-    ship.presenter.Expect("保存に失敗しました\n" + kReportPath + " に書き込めませんでした。ドライブに空き容量がありません。",
-                          kResultNo);
+    ship.presenter.Expect(
+        "保存に失敗しました\n" + kReportPath + " に書き込めませんでした。ドライブに空き容量がありません。",
+        kResultNo);
     ship.presenter.Expect("保存を中止しました", kResultOk);
     EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaveCancelled);
 }

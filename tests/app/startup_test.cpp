@@ -2,7 +2,6 @@
 // the folder tree, the template copy, the language rule, the folder checks,
 // the diskette drive and the ship data steps.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -328,8 +327,11 @@ TEST(Startup, TheStartRemovesTheTemporaryFilesOfAKilledProgramOnly) {
                                             log + ".immt5.log.tmp" + dead + "-12",
                                             ship.root / ("zerudi/file/.FIXDATA.DAT.tmp" + dead + "-1")};
     const std::vector<std::string> kept = {tlx + ".13112809.tlx.tmp" + alive + "-0",  // a running program's
-                                           tlx + "13112812.tlx", tlx + ".13112812.tlx", tlx + "notes.tmp12-3",
-                                           log + "immt5.log", log + ".immt5.log.tmp" + dead + "-x"};
+                                           tlx + "13112812.tlx",
+                                           tlx + ".13112812.tlx",
+                                           tlx + "notes.tmp12-3",
+                                           log + "immt5.log",
+                                           log + ".immt5.log.tmp" + dead + "-x"};
     for (const auto& p : stale) WriteBytes(p, "x");
     for (const auto& p : kept) WriteBytes(p, "x");
     ship.app.InitInstance();

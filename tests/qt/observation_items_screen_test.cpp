@@ -89,7 +89,8 @@ TEST_F(ObservationItemsScreen, ADamagedFileAtStartUpIsShownAndReplacedOnlyOnOk) 
         CKeyObserveDlg screen(app, path, true);
         bool shown = false;
         const int button = row.button;
-        Run(screen, [button](CKeyObserveDlg& s) { Click(s, button); }, &shown);
+        Run(
+            screen, [button](CKeyObserveDlg& s) { Click(s, button); }, &shown);
         EXPECT_TRUE(shown);
         EXPECT_FALSE(screen.AcceptedUnseen());
         EXPECT_EQ(screen.Items(), ObservationItems{});
