@@ -240,7 +240,9 @@ TEST(ObservationFiles, CompletingAnAppendWritesTheRecordOnceAndSetsATornPartAsid
         EXPECT_EQ(files.CompleteAppend(path, kRecord, kRecord.size()), FileWriteStatus::Written);
         EXPECT_EQ(ReadBytes(path), kRecord + row.expected);
         EXPECT_EQ(fs::exists(folder / "immt5.log.torn"), !row.torn.empty());
-        if (!row.torn.empty()) EXPECT_EQ(ReadBytes(folder / "immt5.log.torn"), row.torn);
+        if (!row.torn.empty()) {
+            EXPECT_EQ(ReadBytes(folder / "immt5.log.torn"), row.torn);
+        }
     }
 }
 
