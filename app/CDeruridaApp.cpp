@@ -7,7 +7,6 @@
 #include "app/CIniEx.h"
 #include "app/FixedDataFile.h"
 #include "app/ObservationItemsFile.h"
-#include "app/ReportFiles.h"
 #include "app/ReportSaver.h"
 #include "app/StringTable.h"
 #include "platform/AtomicFile.h"
@@ -69,7 +68,7 @@ void CDeruridaApp::RecoverInterruptedSave() {
     const std::string folder = settings.SystemRoot + "zerudi/";
     for (const std::string& f : {folder, folder + "file/", settings.ReportFolder, settings.LogbookFolder})
         if (!f.empty()) RemoveStaleTemporaryFiles(f);
-    CompletePendingSaves(*this, observationFiles());
+    CompletePendingSave(*this, observationFiles());
 }
 
 bool CDeruridaApp::ReadSettings() {

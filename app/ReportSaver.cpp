@@ -1,6 +1,9 @@
 #include "app/ReportSaver.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <system_error>
 
 #include "app/CDeruridaApp.h"
 #include "app/ReportFiles.h"
@@ -30,12 +33,25 @@ bool takeLine(std::string_view bytes, std::size_t& pos, std::string_view key, st
     return true;
 }
 
+// FNV-1a over the note, in hexadecimal: tells a whole note from a mixed one.
+std::string checkFigures(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char figures[17];
+    std::snprintf(figures, sizeof figures, "%016llx", static_cast<unsigned long long>(hash));
+    return figures;
+}
+
 }  // namespace
 
 std::string EncodePendingSave(const PendingSave& save) {
-    return std::string(kPendingHeader) + "\nreport " + save.reportPath + "\ntext " + save.reportText +
-           "\nlogbook " + save.logbookPath + "\nsize " + std::to_string(save.logbookSizeBefore) +
-           "\nrecord " + save.record + "\nend\n";
+    const std::string body = std::string(kPendingHeader) + "\nreport " + save.reportPath + "\ntext " +
+                             save.reportText + "\nlogbook " + save.logbookPath + "\nsize " +
+                             std::to_string(save.logbookSizeBefore) + "\nrecord " + save.record + "\nend\n";
+    return body + "check " + checkFigures(body) + "\n";
 }
 
 bool DecodePendingSave(std::string_view bytes, PendingSave& save) {
@@ -46,13 +62,20 @@ bool DecodePendingSave(std::string_view bytes, PendingSave& save) {
     std::string size;
     if (!takeLine(bytes, pos, "report", save.reportPath) || !takeLine(bytes, pos, "text", save.reportText) ||
         !takeLine(bytes, pos, "logbook", save.logbookPath) || !takeLine(bytes, pos, "size", size) ||
-        !takeLine(bytes, pos, "record", save.record) || bytes.substr(pos) != "end\n")
+        !takeLine(bytes, pos, "record", save.record) || bytes.substr(pos, 4) != "end\n")
         return false;
-    if (save.reportPath.empty() || save.logbookPath.empty() || save.record.empty() || size.empty() ||
-        !std::all_of(size.begin(), size.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    // The note is written over the last one in place: a power cut in the
+    // middle can leave the first part of the new note before the rest of the
+    // old one, which must not be taken for a note.
+    pos += 4;
+    const std::size_t bodyEnd = pos;
+    std::string check;
+    if (!takeLine(bytes, pos, "check", check) || pos != bytes.size() ||
+        check != checkFigures(bytes.substr(0, bodyEnd)))
         return false;
-    save.logbookSizeBefore = std::stoull(size);
-    return true;
+    if (save.reportPath.empty() || save.logbookPath.empty() || save.record.empty()) return false;
+    const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), save.logbookSizeBefore);
+    return error == std::errc() && end == size.data() + size.size() && !size.empty();
 }
 
 std::string PendingSavePath(const ProgramSettings& settings) {
@@ -60,7 +83,7 @@ std::string PendingSavePath(const ProgramSettings& settings) {
     return settings.SystemRoot + "zerudi/save.pending";
 }
 
-int CompletePendingSaves(CDeruridaApp& app, IObservationFiles& files) {
+int CompletePendingSave(CDeruridaApp& app, IObservationFiles& files) {
     const std::string note = PendingSavePath(app.settings);
     std::string bytes;
     PendingSave save;
@@ -192,7 +215,10 @@ int ReportSaver::SaveReportAndLogbook(int mode) {
     // record that reached the logbook from one that did not.
     const std::string notePath = PendingSavePath(m_app.settings);
     pending.logbookSizeBefore = m_files.SizeOf(logPath);
-    const bool noted = !notePath.empty() && text.find('\n') == std::string::npos &&
+    // The note is one line per value: a value with a line break in it (a
+    // folder named so) cannot be noted, and the save goes on without a note.
+    const auto oneLine = [](const std::string& value) { return value.find('\n') == std::string::npos; };
+    const bool noted = !notePath.empty() && oneLine(text) && oneLine(path) && oneLine(logPath) &&
                        m_files.WriteNote(notePath, EncodePendingSave(pending)) == FileWriteStatus::Written;
     const auto forget = [&] {
         if (noted) m_files.ClearNote(notePath);

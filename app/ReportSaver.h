@@ -59,7 +59,7 @@ std::string PendingSavePath(const ProgramSettings& settings);
 // note left in the program's folder. A save that cannot be completed is
 // reported with the report's name (39111) and its note kept for the next
 // start. Returns 1 when a save was completed.
-int CompletePendingSaves(CDeruridaApp& app, IObservationFiles& files);
+int CompletePendingSave(CDeruridaApp& app, IObservationFiles& files);
 
 class ReportSaver {
   public:

@@ -395,7 +395,7 @@ TEST(LogbookDurability, ASaveThatCannotBeCompletedIsReportedWithItsReport) {
     ship.app.settings.SystemRoot = root.path();
     ship.presenter.Expect("The save of the weather report " + root / "tlx/13112812.tlx" + " was interrupted",
                           kResultOk);
-    EXPECT_EQ(CompletePendingSaves(ship.app, files), 0);
+    EXPECT_EQ(CompletePendingSave(ship.app, files), 0);
     EXPECT_EQ(ReadBytes(root / "zerudi/save.pending"), EncodePendingSave(pending));
 }
 
