@@ -22,6 +22,7 @@
 #include "app/FixedDataFile.h"
 #include "app/ObservationItemsFile.h"
 #include "app/ReportFiles.h"
+#include "app/ReportSaver.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/SaveCommand.h"
@@ -294,11 +295,71 @@ void BM_SaveCommandOntoALogbook(benchmark::State& state) {
     state.counters["peak_MiB"] = peakKiB < 0 ? -1.0 : static_cast<double>(peakKiB) / 1024.0;
 }
 
+// The form's part of the Save command (its checks of every element, which
+// run on the fake view) is set aside here: the save of report and logbook
+// line alone, as the form hands it the checked observation, onto the empty
+// and the 20 MB logbook, beside the floor write.
+struct CheckedObservation : ISaveForm {
+    const Struct_Weather& record;
+    explicit CheckedObservation(const Struct_Weather& r) : record(r) {}
+    const Struct_Weather& Record() const override { return record; }
+    bool Silent() const override { return true; }
+    ObservationDateTexts ObservationDate() const override { return {"2013", "11", "28", "12"}; }
+    std::string Findings() override { return {}; }
+    int ShowFindings(const std::string&, int) override { return 1; }
+};
+
+void BM_ReportAndLogbookOntoALogbook(benchmark::State& state) {
+    Ship empty, large;
+    const std::string emptyLog = LogbookPath(empty.app.settings.LogbookFolder);
+    const std::string largeLog = LogbookPath(large.app.settings.LogbookFolder);
+    {
+        std::ofstream out(largeLog, std::ios::binary);
+        const std::string line = std::string(172, '3') + "\r\n";
+        for (std::size_t size = 0; size < (20u << 20); size += line.size()) out << line;
+    }
+    if (const int fd = ::open(largeLog.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    std::ofstream(emptyLog, std::ios::binary).flush();
+    SystemObservationFiles files;
+    CheckedObservation emptyForm(empty.form.record), largeForm(large.form.record);
+    ReportSaver emptySaver(empty.app, emptyForm, files), largeSaver(large.app, largeForm, files);
+    const std::string floorPath = empty.root / "floor.dat";
+    Clock::duration emptySaving{}, largeSaving{}, floor{};
+    bool saved = true;
+    for (auto _ : state) {
+        std::filesystem::resize_file(emptyLog, 0);
+        Clock::time_point start = Clock::now();
+        saved = emptySaver.SaveReportAndLogbook(0) == kSaved && saved;
+        const Clock::duration e = Clock::now() - start;
+        empty.removeReport();
+        start = Clock::now();
+        saved = largeSaver.SaveReportAndLogbook(0) == kSaved && saved;
+        const Clock::duration l = Clock::now() - start;
+        large.removeReport();
+        emptySaving += e;
+        largeSaving += l;
+        floor += writeAndSync(floorPath);
+        state.SetIterationTime(std::chrono::duration<double>(e + l).count());
+    }
+    if (!saved || reportIssues(state, empty) || reportIssues(state, large)) {
+        if (!saved) state.SkipWithError("a save did not complete");
+        return;
+    }
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    state.counters["size_ratio"] = seconds(largeSaving) / seconds(emptySaving);
+    state.counters["floor_ratio"] = seconds(emptySaving) / seconds(floor);
+    state.counters["save_us"] = seconds(emptySaving) * 1e6 / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_LandCheckTileLoaded)->Unit(benchmark::kMicrosecond);
 // Each iteration sets up a ship with its form open, untimed: a fixed count keeps the run short.
 BENCHMARK(BM_LandCheckFirst)->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteAndSync200Bytes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveCommandOntoALogbook)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportAndLogbookOntoALogbook)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
