@@ -7,7 +7,9 @@
 #include "app/CIniEx.h"
 #include "app/FixedDataFile.h"
 #include "app/ObservationItemsFile.h"
+#include "app/ReportSaver.h"
 #include "app/StringTable.h"
+#include "platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -27,12 +29,46 @@ bool CDeruridaApp::InitInstance() {
     messageBoxGuard = false;
     m_startupFailure.clear();
     settings.JapaneseSystem = m_platform.locale.isJapanese();
+    if (!takeInstanceLock()) return false;
     if (!ReadSettings()) return false;
     DetectFloppyDrive();
+    // Before anything else may write a report or a logbook line.
+    RecoverInterruptedSave();
     PrepareFoldersAndData();
     m_screens.RunMainForm(*this);
     SaveSettingsAtExit();
     return false;
+}
+
+IObservationFiles& CDeruridaApp::observationFiles() {
+    static SystemObservationFiles systemFiles;
+    return m_files ? *m_files : systemFiles;
+}
+
+bool CDeruridaApp::takeInstanceLock() {
+    const std::string folder = m_platform.paths.dataRoot() + "zerudi/";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (m_instanceLock.Acquire(folder + "zerudi.lock") != InstanceLock::Result::HeldByAnother) return true;
+    // The settings are the other program's: read the language without
+    // rewriting the file.
+    {
+        CIniEx ini(CAssistantClass(m_platform).ModuleDirectory(), folder);
+        const std::string lang =
+            ini.Open(kSettingsFileName, false) ? ini.GetValue(kSettingsSection, "LANG", "") : "";
+        settings.Language = settings.JapaneseSystem && lang == "JPN" ? 1 : 0;
+    }
+    ShowErrorBox("", 39112);
+    m_startupFailure = "another zerudi is already running on the data root " + m_platform.paths.dataRoot();
+    return false;
+}
+
+void CDeruridaApp::RecoverInterruptedSave() {
+    // Temporary files of a killed save would fill a small medium until saves fail.
+    const std::string folder = settings.SystemRoot + "zerudi/";
+    for (const std::string& f : {folder, folder + "file/", settings.ReportFolder, settings.LogbookFolder})
+        if (!f.empty()) RemoveStaleTemporaryFiles(f);
+    CompletePendingSave(*this, observationFiles());
 }
 
 bool CDeruridaApp::ReadSettings() {
@@ -125,16 +161,12 @@ void CDeruridaApp::PrepareFoldersAndData() {
     // entered, or it would ask for the same data at every start.
     if (fixedOk && (!fixedExisted || fixedWrongLength)) WriteFixedData();
 
+    // A damaged MOKSDATA.DAT is not repaired here: the screen shows the
+    // defaults, and only the officer's OK there writes the file.
     const bool itemsExisted = fs::exists(settings.ItemsPath, ec);
-    const bool itemsWrongLength =
-        itemsExisted && fs::file_size(settings.ItemsPath, ec) != kObservationItemsFileSize;
     ObservationItems switches;
-    const bool itemsOk = m_screens.ObservationItemsScreen(settings.ItemsPath, itemsExisted, switches);
+    m_screens.ObservationItemsScreen(settings.ItemsPath, itemsExisted, switches);
     items = switches;
-    // The screen takes a damaged file as confirmed (it shows the defaults);
-    // the switches in use replace it.
-    if (itemsOk && itemsWrongLength && !WriteObservationItemsFile(settings.ItemsPath, items))
-        ShowErrorBox("", 39102);
 }
 
 void CDeruridaApp::SetFixedData(const FixedShipData& values) {

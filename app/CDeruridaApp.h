@@ -10,6 +10,8 @@
 #include "app/StartupScreens.h"
 #include "core/FixedShipData.h"
 #include "core/ObservationItems.h"
+#include "platform/InstanceLock.h"
+#include "platform/ObservationFiles.h"
 #include "platform/PlatformServices.h"
 
 class CDeruridaApp {
@@ -56,6 +58,16 @@ class CDeruridaApp {
     bool ShowHelpTopic(const std::string& base, const std::string& topicJ, const std::string& topicE);
     void SetHelpViewer(IHelpViewer* viewer) { m_help = viewer; }
 
+    // Start-up after a kill or a power cut: removes the temporary files a
+    // killed program left in its folders, then completes the save it was
+    // in (or tells the officer which report has no logbook line).
+    void RecoverInterruptedSave();
+
+    // The report and logbook files start-up completes an interrupted save
+    // in; the real files unless a test lends others.
+    void SetObservationFiles(IObservationFiles* files) { m_files = files; }
+    IObservationFiles& observationFiles();
+
     // Why start-up ended the program, empty when it did not.
     const std::string& StartupFailure() const { return m_startupFailure; }
 
@@ -69,6 +81,9 @@ class CDeruridaApp {
     const PlatformServices& platform() const { return m_platform; }
 
   private:
+    // One program per data root: false (with 39112 shown) when another
+    // program runs on it.
+    bool takeInstanceLock();
     void checkFolder(std::string& folder, FolderKind kind, const char* key);
     bool onFloppy(const std::string& path) const;
 
@@ -77,4 +92,6 @@ class CDeruridaApp {
     std::string m_startupFailure;
     IBoxPresenter* m_boxes = nullptr;
     IHelpViewer* m_help = nullptr;
+    IObservationFiles* m_files = nullptr;
+    InstanceLock m_instanceLock;
 };

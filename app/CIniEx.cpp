@@ -31,13 +31,12 @@ std::string withoutComment(const std::string& raw) {
     return pos == std::string::npos ? raw : raw.substr(0, pos);
 }
 
-bool readWhole(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    out = all.str();
-    return true;
+// Far more than any settings file; a FIFO or a device in its place (a link
+// to /dev/zero) is not a settings file and is never opened for long.
+constexpr std::size_t kSettingsFileLimit = 1 << 20;
+
+FileReadStatus readWhole(const std::string& path, std::string& out) {
+    return ReadSmallFile(path, kSettingsFileLimit, out);
 }
 
 }  // namespace
@@ -59,10 +58,13 @@ bool CIniEx::Open(const std::string& fileName, bool writeOnClose) {
         if (!fs::exists(m_path, ec)) return false;
     }
     std::string text;
-    if (!readWhole(m_path, text)) {
+    const FileReadStatus read = readWhole(m_path, text);
+    if (read == FileReadStatus::Absent) {
         // Vanished between the check and the read: start it empty.
         std::ofstream create(m_path, std::ios::binary | std::ios::app);
-        if (!create || !readWhole(m_path, text)) return false;
+        if (!create || readWhole(m_path, text) != FileReadStatus::Read) return false;
+    } else if (read != FileReadStatus::Read) {
+        return false;
     }
     Parse(text);
     m_modified = false;
@@ -174,7 +176,9 @@ bool CIniEx::WriteFile(bool makeBackup) {
     // then the disk is left alone (no flush, no new inode).
     const std::string text = Render();
     std::string onDisk;
-    if (!(readWhole(m_path, onDisk) && onDisk == text) && !WriteFileAtomically(m_path, text)) return false;
+    if (!(readWhole(m_path, onDisk) == FileReadStatus::Read && onDisk == text) &&
+        !WriteFileAtomically(m_path, text))
+        return false;
     m_modified = false;
     return true;
 }

@@ -32,10 +32,10 @@ ObservationItemsReadResult ReadObservationItemsFile(const std::string& path, Obs
 bool WriteObservationItemsFile(const std::string& path, const ObservationItems& items);
 
 // At start-up the observation item screen accepts itself unseen, without
-// writing the file, whenever the file exists and could be opened, even when its
-// length is wrong: a damaged file is replaced only by the officer's OK from the
-// menu. A file that cannot be opened leaves the screen open with its defaults.
+// writing the file, only when the file holds the officer's twelve switches.
+// A damaged file (wrong length) or one that cannot be read leaves the screen
+// open with the defaults: the ship's switches must not be replaced unseen,
+// and the file is written only on the officer's OK.
 inline bool ObservationItemsScreenAcceptsUnseen(bool startUpMode, ObservationItemsReadResult result) {
-    return startUpMode && (result == ObservationItemsReadResult::Loaded ||
-                           result == ObservationItemsReadResult::WrongLength);
+    return startUpMode && result == ObservationItemsReadResult::Loaded;
 }

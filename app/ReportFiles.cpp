@@ -1,5 +1,7 @@
 #include "app/ReportFiles.h"
 
+#include <cerrno>
+
 #include "app/CAssistantClass.h"
 #include "app/CDeruridaApp.h"
 #include "app/TextUtil.h"
@@ -17,12 +19,15 @@ std::string TwoFigures(int value) {
     return numtext::FormatInt(value, 2, true);
 }
 
+std::string FullPath(const CDeruridaApp& app, const std::string& path) {
+    return path.empty() || path.front() == '/' ? path : app.platform().paths.currentFolder() + path;
+}
+
 // Free bytes of the drive that holds path: a fixed disk reports 1 KB, which
 // is room enough for any report or record; a removable one reports what it
 // has, and 0 when no diskette is in the drive.
 unsigned long long FreeBytesFor(const CDeruridaApp& app, const std::string& path) {
-    const std::string full =
-        path.empty() || path.front() == '/' ? path : app.platform().paths.currentFolder() + path;
+    const std::string full = FullPath(app, path);
     const auto drive = DriveOfPath(app.platform().drives, full);
     return CAssistantClass(app.platform()).FreeSpaceKB(drive ? drive->root : full) * 1024;
 }
@@ -108,17 +113,51 @@ bool ObservationDateValid(std::string year, std::string month, std::string day, 
     return m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m) && h >= 0 && h <= 23;
 }
 
+bool OnRemovableDrive(const CDeruridaApp& app, const std::string& path) {
+    const auto drive = DriveOfPath(app.platform().drives, FullPath(app, path));
+    return drive && drive->kind == DriveKind::Removable;
+}
+
+std::string FailedWriteText(const CDeruridaApp& app, const std::string& path, int error) {
+    int reason = 39110;
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            reason = 39107;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            reason = 39108;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            reason = 39109;
+            break;
+        default:
+            break;
+    }
+    std::string text = app.LoadText(reason);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
+    return app.LoadText(33207) + "\n" + text;
+}
+
 int WriteReportFile(CDeruridaApp& app, IObservationFiles& files, const std::string& path,
-                    const std::string& text) {
+                    const std::string& text, bool syncFolder) {
     if (path.empty()) return kReportRetry;
+    // The diskette prompts belong to a diskette: on any other drive a failed
+    // write says what went wrong (the caller asks with FailedWriteText).
+    const bool removable = OnRemovableDrive(app, path);
     int prompt = DiskettePrompt(app, path, text.size());
     if (prompt == 0) {
-        switch (files.ReplaceWhole(path, text)) {
+        switch (files.ReplaceWhole(path, text, syncFolder)) {
             case FileWriteStatus::Written:
                 return kReportWritten;
             case FileWriteStatus::WriteFailed:
                 return kReportWriteFailed;
             case FileWriteStatus::OpenFailed:
+                if (!removable) return kReportWriteFailed;
                 prompt = 37013;
                 break;
         }
@@ -133,12 +172,18 @@ int AppendLogbookRecord(CDeruridaApp& app, IObservationFiles& files, const std::
     for (;;) {
         int prompt = DiskettePrompt(app, path, record.size());
         // A failed write was cut back to the logbook as it stood; the officer
-        // may exchange the diskette and try again.
+        // may exchange the diskette, make room or lift the write protection,
+        // and try again.
+        bool ok = false;
         if (prompt == 0) {
             if (files.AppendLine(path, line) == FileWriteStatus::Written) return 0;
-            prompt = 37013;
+            if (OnRemovableDrive(app, path))
+                prompt = 37013;
+            else
+                ok = app.AskUser(FailedWriteText(app, path, files.LastError()), 1) == kResultOk;
         }
-        if (!OfficerPressesOk(app, prompt)) {
+        if (prompt != 0) ok = OfficerPressesOk(app, prompt);
+        if (!ok) {
             app.ShowErrorBox("", 37032);
             return -1;
         }

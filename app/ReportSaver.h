@@ -4,9 +4,12 @@
 // report of three hours earlier. These are operations of the main form; the
 // form lends them what they need through ISaveForm, and the application
 // object gives the settings, the ship's data, the texts and the boxes.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "app/ProgramSettings.h"
 #include "core/PreviousReport.h"
 #include "core/Struct_Weather.h"
 #include "platform/ObservationFiles.h"
@@ -39,6 +42,25 @@ inline constexpr int kNotSaved = 0;        // no observation time, replace decli
 inline constexpr int kDateInvalid = 2;     // also "Correct input data" on the findings screen
 inline constexpr int kSaveCancelled = -1;  // Cancel at a diskette prompt, or the report could not be written
 
+// A save of report and logbook line in progress, noted in the program's own
+// folder before either file is touched and removed when both are written.
+struct PendingSave {
+    std::string reportPath, reportText, logbookPath;
+    std::uint64_t logbookSizeBefore = 0;
+    std::string record;  // the logbook record, without its CR LF
+};
+std::string EncodePendingSave(const PendingSave& save);
+bool DecodePendingSave(std::string_view bytes, PendingSave& save);
+// The save note: data root + "zerudi/save.pending"; empty without a data root.
+std::string PendingSavePath(const ProgramSettings& settings);
+
+// At start-up: completes the save that a kill or a power cut interrupted
+// (report and logbook line both written, a torn line moved aside), from the
+// note left in the program's folder. A save that cannot be completed is
+// reported with the report's name (39111) and its note kept for the next
+// start. Returns 1 when a save was completed.
+int CompletePendingSave(CDeruridaApp& app, IObservationFiles& files);
+
 class ReportSaver {
   public:
     ReportSaver(CDeruridaApp& app, ISaveForm& form, IObservationFiles& files);
@@ -52,6 +74,13 @@ class ReportSaver {
     int SaveReportAndLogbook(int mode);
 
   private:
+    // The findings, the replace question and the date check: kWriteIt with
+    // the report's path and text when the report is to be written, else the
+    // result of the save.
+    int prepareReport(int mode, std::string& path, std::string& text);
+    // The report file with its prompts and the "Save success" box; noted:
+    // the save note covers the report's rename.
+    int writeReport(const std::string& path, const std::string& text, bool noted);
     // Puts back the report as it stood before this save.
     void undoReport();
 

@@ -1,16 +1,20 @@
 // The sea-map land check and the Save command, as the officer meets them.
 // The land check runs on every change of the position: once its tile is read
 // it must take microseconds; the first check of a tile reads it from the
-// disk. The Save command writes the report and the logbook durably (each file
-// synced, then its folder); it is set beside the floor of any durable write,
-// one 200-byte file written and synced, and should stay within three times
-// that floor: the counter "floor_ratio" says how many floors one save costs.
+// disk. The Save command writes the report and the logbook line durably onto
+// an existing logbook. It is measured onto an empty logbook and onto one of
+// 20 MB side by side (goal: "size_ratio", the 20 MB save over the empty one,
+// within 1.2), beside the floor of any durable write, one 200-byte file
+// written and synced (goal: "floor_ratio" within 3), and the memory a save
+// takes above the program at rest ("peak_MiB", goal under 8).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CDeruridaApp.h"
@@ -18,6 +22,7 @@
 #include "app/FixedDataFile.h"
 #include "app/ObservationItemsFile.h"
 #include "app/ReportFiles.h"
+#include "app/ReportSaver.h"
 #include "bench/BenchMain.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -75,6 +80,9 @@ struct Ship {
         platform.paths.program = root / "program/";
         app.SetBoxPresenter(&presenter);
         testship::Place(app, root.path());
+        // A data root, so that every save writes its note as the program's do.
+        app.settings.SystemRoot = root.path();
+        std::filesystem::create_directories(root / "zerudi");
         std::filesystem::create_directories(app.settings.ReportFolder);
         std::filesystem::create_directories(app.settings.LogbookFolder);
         app.fixedData.WindInput = 0;
@@ -128,14 +136,28 @@ struct Ship {
         view.Tab(fid::Year);
     }
 
-    // Empty folders, as before the first save of the voyage.
-    void emptyFolders() {
-        for (const std::string& f : {app.settings.ReportFolder, app.settings.LogbookFolder}) {
-            std::filesystem::remove_all(f);
-            std::filesystem::create_directories(f);
-        }
-    }
+    // The report of the last save removed, so that the next one is not a
+    // replacement; the logbook stays.
+    void removeReport() { std::filesystem::remove(app.settings.LastReportPath); }
 };
+
+// Resident memory figures of this process in KiB ("VmRSS", "VmHWM").
+long statusKiB(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
+    return -1;
+}
+
+// Resets the peak resident size to the present one (Linux 4.0 and later).
+bool resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
 
 bool reportIssues(benchmark::State& state, const Ship& ship) {
     if (ship.presenter.shown != 0) {
@@ -204,37 +226,135 @@ void BM_WriteAndSync200Bytes(benchmark::State& state) {
     }
 }
 
-// The whole Save command on the full observation into an empty report folder
-// and logbook, each iteration beside one floor write in the same folder.
-void BM_SaveCommand(benchmark::State& state) {
-    Ship ship;
-    const std::string floorPath = ship.root / "floor.dat";
-    Clock::duration saving{}, floor{};
-    for (auto _ : state) {
-        ship.emptyFolders();
-        const Clock::time_point start = Clock::now();
-        ship.save.Save();
-        const Clock::duration d = Clock::now() - start;
-        saving += d;
-        floor += writeAndSync(floorPath);
-        state.SetIterationTime(std::chrono::duration<double>(d).count());
+// The whole Save command on the full observation, onto an empty logbook and
+// onto a logbook of 20 MB, side by side, each iteration beside one floor
+// write in the same folder. The report of the hour is removed between saves
+// (untimed), so that no replace question comes up; the empty logbook is
+// emptied again.
+void BM_SaveCommandOntoALogbook(benchmark::State& state) {
+    Ship empty, large;
+    const std::string emptyLog = LogbookPath(empty.app.settings.LogbookFolder);
+    const std::string largeLog = LogbookPath(large.app.settings.LogbookFolder);
+    {
+        // 20 MB of whole records: about eighty years of four observations a day.
+        std::ofstream out(largeLog, std::ios::binary);
+        const std::string line = std::string(172, '3') + "\r\n";
+        for (std::size_t size = 0; size < (20u << 20); size += line.size()) out << line;
     }
-    if (reportIssues(state, ship)) return;
-    const std::string logbook = LogbookPath(ship.app.settings.LogbookFolder);
-    if (!std::filesystem::exists(ship.app.settings.LastReportPath) || !std::filesystem::exists(logbook) ||
-        std::filesystem::file_size(logbook) == 0) {
-        state.SkipWithError("the report or the logbook record was not written");
+    // On the disk before the first save, or that save's sync would write it.
+    if (const int fd = ::open(largeLog.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    std::ofstream(emptyLog, std::ios::binary).flush();
+    const std::string floorPath = empty.root / "floor.dat";
+    Clock::duration emptySaving{}, largeSaving{}, floor{};
+    bool written = true;
+    for (auto _ : state) {
+        std::filesystem::resize_file(emptyLog, 0);
+        Clock::time_point start = Clock::now();
+        empty.save.Save();
+        const Clock::duration e = Clock::now() - start;
+        empty.removeReport();
+        const std::uintmax_t before = std::filesystem::file_size(largeLog);
+        start = Clock::now();
+        large.save.Save();
+        const Clock::duration l = Clock::now() - start;
+        written = written && std::filesystem::file_size(largeLog) == before + 174 &&
+                  std::filesystem::file_size(emptyLog) == 174;
+        large.removeReport();
+        emptySaving += e;
+        largeSaving += l;
+        floor += writeAndSync(floorPath);
+        state.SetIterationTime(std::chrono::duration<double>(e + l).count());
+    }
+    if (reportIssues(state, empty) || reportIssues(state, large)) return;
+    if (!written) {
+        state.SkipWithError("a save did not add its one logbook line");
         return;
     }
-    state.counters["floor_ratio"] =
-        std::chrono::duration<double>(saving).count() / std::chrono::duration<double>(floor).count();
+    // The memory of one save onto the large logbook, above the program at rest.
+    long peakKiB = -1;
+    if (resetPeak()) {
+        const long rest = statusKiB("VmHWM");
+        large.save.Save();
+        large.removeReport();
+        peakKiB = statusKiB("VmHWM") - rest;
+    }
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    state.counters["size_ratio"] = seconds(largeSaving) / seconds(emptySaving);
+    state.counters["floor_ratio"] = seconds(emptySaving) / seconds(floor);
+    state.counters["floor_ratio_20MB"] = seconds(largeSaving) / seconds(floor);
+    state.counters["save_us"] = seconds(emptySaving) * 1e6 / static_cast<double>(state.iterations());
+    state.counters["floor_us"] = seconds(floor) * 1e6 / static_cast<double>(state.iterations());
+    state.counters["peak_MiB"] = peakKiB < 0 ? -1.0 : static_cast<double>(peakKiB) / 1024.0;
+}
+
+// The form's part of the Save command (its checks of every element, which
+// run on the fake view) is set aside here: the save of report and logbook
+// line alone, as the form hands it the checked observation, onto the empty
+// and the 20 MB logbook, beside the floor write.
+struct CheckedObservation : ISaveForm {
+    const Struct_Weather& record;
+    explicit CheckedObservation(const Struct_Weather& r) : record(r) {}
+    const Struct_Weather& Record() const override { return record; }
+    bool Silent() const override { return true; }
+    ObservationDateTexts ObservationDate() const override { return {"2013", "11", "28", "12"}; }
+    std::string Findings() override { return {}; }
+    int ShowFindings(const std::string&, int) override { return 1; }
+};
+
+void BM_ReportAndLogbookOntoALogbook(benchmark::State& state) {
+    Ship empty, large;
+    const std::string emptyLog = LogbookPath(empty.app.settings.LogbookFolder);
+    const std::string largeLog = LogbookPath(large.app.settings.LogbookFolder);
+    {
+        std::ofstream out(largeLog, std::ios::binary);
+        const std::string line = std::string(172, '3') + "\r\n";
+        for (std::size_t size = 0; size < (20u << 20); size += line.size()) out << line;
+    }
+    if (const int fd = ::open(largeLog.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    std::ofstream(emptyLog, std::ios::binary).flush();
+    SystemObservationFiles files;
+    CheckedObservation emptyForm(empty.form.record), largeForm(large.form.record);
+    ReportSaver emptySaver(empty.app, emptyForm, files), largeSaver(large.app, largeForm, files);
+    const std::string floorPath = empty.root / "floor.dat";
+    Clock::duration emptySaving{}, largeSaving{}, floor{};
+    bool saved = true;
+    for (auto _ : state) {
+        std::filesystem::resize_file(emptyLog, 0);
+        Clock::time_point start = Clock::now();
+        saved = emptySaver.SaveReportAndLogbook(0) == kSaved && saved;
+        const Clock::duration e = Clock::now() - start;
+        empty.removeReport();
+        start = Clock::now();
+        saved = largeSaver.SaveReportAndLogbook(0) == kSaved && saved;
+        const Clock::duration l = Clock::now() - start;
+        large.removeReport();
+        emptySaving += e;
+        largeSaving += l;
+        floor += writeAndSync(floorPath);
+        state.SetIterationTime(std::chrono::duration<double>(e + l).count());
+    }
+    if (!saved || reportIssues(state, empty) || reportIssues(state, large)) {
+        if (!saved) state.SkipWithError("a save did not complete");
+        return;
+    }
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    state.counters["size_ratio"] = seconds(largeSaving) / seconds(emptySaving);
+    state.counters["floor_ratio"] = seconds(emptySaving) / seconds(floor);
+    state.counters["save_us"] = seconds(emptySaving) * 1e6 / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_LandCheckTileLoaded)->Unit(benchmark::kMicrosecond);
 // Each iteration sets up a ship with its form open, untimed: a fixed count keeps the run short.
 BENCHMARK(BM_LandCheckFirst)->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteAndSync200Bytes)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveCommand)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveCommandOntoALogbook)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportAndLogbookOntoALogbook)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,13 +22,11 @@ IObservationFiles& observationFiles(CDeruridaDlg& form) {
 constexpr std::size_t kLogbookRecordBytes = 174;
 
 // The records in the logbook, so the number of the line just added; 0 when
-// the logbook cannot be read back.
+// the logbook cannot be looked at. Its size is enough: a logbook holds whole
+// records only, and nothing reads the whole file for a count.
 int logbookRecords(CDeruridaDlg& form) {
-    std::string bytes;
-    if (!observationFiles(form).ReadWhole(LogbookPath(form.app().settings.LogbookFolder), kMaxLogbookBytes,
-                                          bytes))
-        return 0;
-    return static_cast<int>(bytes.size() / kLogbookRecordBytes);
+    const std::uint64_t bytes = observationFiles(form).SizeOf(LogbookPath(form.app().settings.LogbookFolder));
+    return static_cast<int>(bytes / kLogbookRecordBytes);
 }
 
 }  // namespace

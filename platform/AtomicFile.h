@@ -18,7 +18,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The same, telling a file that could not be started (folder missing or not
 // writable) from one that could not be completed (disk full, write error).
 enum class AtomicWriteResult { Written, OpenFailed, WriteFailed };
-AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// syncFolder false skips the sync of the folder after the rename.
+AtomicWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                        bool syncFolder = true);
 
 enum class FileReadStatus {
     Read,        // bytes holds the whole file
@@ -27,5 +29,16 @@ enum class FileReadStatus {
     Unreadable,  // it exists but cannot be opened or read (or is a folder)
 };
 
-// Reads a whole file of at most maxBytes bytes.
+// Reads a whole file of at most maxBytes bytes. Anything but a regular file
+// (a FIFO, a device, a folder) is Unreadable and is never opened for long:
+// the open does not block. Memory in proportion to the file, not to maxBytes.
 FileReadStatus ReadSmallFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Whether name is one of the temporary files ReplaceFileAtomically makes
+// (".13112812.tlx.tmp4711-3"); pid receives the process that made it.
+bool IsTemporaryFileName(const std::string& name, long* pid);
+
+// Removes from folder the temporary files that a writer killed before its
+// rename left behind (their process no longer runs), and nothing else.
+// Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::string& folder);

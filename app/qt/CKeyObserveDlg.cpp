@@ -121,7 +121,8 @@ bool CKeyObserveDlg::Open() {
         showItems(m_items);
     }
     // With a file at start-up the officer has chosen before: the screen
-    // takes what it shows and stays unseen; a damaged file shows defaults.
+    // takes what it shows and stays unseen; a damaged file shows the
+    // defaults and waits for the officer.
     m_acceptedUnseen = ObservationItemsScreenAcceptsUnseen(m_startUpFileExisted, result);
     if (m_acceptedUnseen) setResult(QDialog::Accepted);
     return m_acceptedUnseen;

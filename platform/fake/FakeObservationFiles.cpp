@@ -14,7 +14,12 @@ bool FakeObservationFiles::write(std::string_view bytes, std::string& reached) {
     return true;
 }
 
-FileWriteStatus FakeObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes) {
+FileWriteStatus FakeObservationFiles::WriteNote(const std::string& path, std::string_view bytes) {
+    files[path] = std::string(bytes);
+    return FileWriteStatus::Written;
+}
+
+FileWriteStatus FakeObservationFiles::ReplaceWhole(const std::string& path, std::string_view bytes, bool) {
     ++writeAttempts;
     if (failOpens > 0) {
         --failOpens;
@@ -28,6 +33,7 @@ FileWriteStatus FakeObservationFiles::ReplaceWhole(const std::string& path, std:
 
 FileWriteStatus FakeObservationFiles::AppendLine(const std::string& path, std::string_view line) {
     ++writeAttempts;
+    if (writeProtected.count(path)) return FileWriteStatus::OpenFailed;
     if (failOpens > 0) {
         --failOpens;
         return FileWriteStatus::OpenFailed;
@@ -63,4 +69,18 @@ bool FakeObservationFiles::ReadWhole(const std::string& path, std::size_t maxByt
     if (it == files.end() || it->second.size() > maxBytes) return false;
     bytes = it->second;
     return true;
+}
+
+FileWriteStatus FakeObservationFiles::CompleteAppend(const std::string& path, std::string_view line,
+                                                     std::uint64_t sizeBefore) {
+    auto it = files.find(path);
+    if (it != files.end() && it->second.size() > sizeBefore &&
+        it->second.find(line, static_cast<std::size_t>(sizeBefore)) != std::string::npos)
+        return FileWriteStatus::Written;
+    return AppendLine(path, line);
+}
+
+std::uint64_t FakeObservationFiles::SizeOf(const std::string& path) const {
+    auto it = files.find(path);
+    return it == files.end() ? 0 : it->second.size();
 }

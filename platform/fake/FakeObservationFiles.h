@@ -5,6 +5,7 @@
 // up by the call that meets it, so a retry after the officer's OK succeeds.
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/ObservationFiles.h"
@@ -22,9 +23,20 @@ class FakeObservationFiles final : public IObservationFiles {
     bool undoFails = false;
 
     int writeAttempts = 0;  // ReplaceWhole and AppendLine calls
+    // What a failed write gives as its reason (an errno value).
+    int failError = 0;
+    // Files the officer has write-protected: an append cannot open them.
+    std::set<std::string> writeProtected;
 
-    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes) override;
+    using IObservationFiles::ReplaceWhole;
+    FileWriteStatus ReplaceWhole(const std::string& path, std::string_view bytes, bool syncFolder) override;
+    FileWriteStatus WriteNote(const std::string& path, std::string_view bytes) override;
+    void ClearNote(const std::string& path) override { files[path].clear(); }
     FileWriteStatus AppendLine(const std::string& path, std::string_view line) override;
+    FileWriteStatus CompleteAppend(const std::string& path, std::string_view line,
+                                   std::uint64_t sizeBefore) override;
+    std::uint64_t SizeOf(const std::string& path) const override;
+    int LastError() const override { return failError; }
     bool Exists(const std::string& path) const override { return files.count(path) != 0; }
     bool Remove(const std::string& path) override { return files.erase(path) != 0; }
     bool ReadFirstLine(const std::string& path, std::size_t maxChars, std::string& line) const override;

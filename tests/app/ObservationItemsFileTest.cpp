@@ -137,7 +137,7 @@ TEST_F(ObservationItemsFileTest, TellsAMissingFileFromOneThatCannotBeOpened) {
     EXPECT_EQ(items, ObservationItems{});
 }
 
-TEST(ObservationItemsFile, TheScreenAcceptsItselfAtStartUpWheneverTheFileCouldBeOpened) {
+TEST(ObservationItemsFile, TheScreenAcceptsItselfAtStartUpOnlyWithAGoodFile) {
     struct Row {
         const char* name;
         bool startUp;
@@ -146,8 +146,8 @@ TEST(ObservationItemsFile, TheScreenAcceptsItselfAtStartUpWheneverTheFileCouldBe
     };
     const Row rows[] = {
         {"start-up with a good file", true, ObservationItemsReadResult::Loaded, true},
-        {"start-up with a file of the wrong length: unseen, with the defaults", true,
-         ObservationItemsReadResult::WrongLength, true},
+        {"start-up with a file of the wrong length: shown with the defaults, written only on OK", true,
+         ObservationItemsReadResult::WrongLength, false},
         {"start-up without a file: shown for a first choice", true, ObservationItemsReadResult::FileAbsent,
          false},
         {"start-up with a file that cannot be opened: shown with the defaults", true,

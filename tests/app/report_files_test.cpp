@@ -127,8 +127,9 @@ TEST(ReportFileWrite, DiskettePromptsLeaveTheReportAlreadySaved) {
         {"room for the text and exactly 10 bytes", Free1024, None, 1014, "", 0, kReportWritten, 1},
         {"cannot be opened: OK writes again", Room, CannotOpen, 60, kInsertDiskette, kResultYes, kReportRetry,
          1},
-        {"cannot be opened: Cancel", FixedDisk, CannotOpen, 60, kInsertDiskette, kResultNo, kReportCancelled,
-         1},
+        {"cannot be opened: Cancel", Room, CannotOpen, 60, kInsertDiskette, kResultNo, kReportCancelled, 1},
+        {"cannot be opened on a fixed disk: no diskette prompt, the caller says why", FixedDisk, CannotOpen,
+         60, "", 0, kReportWriteFailed, 1},
         {"fails after it opened: no prompt can mend it", FixedDisk, FailsOnceOpen, 60, "", 0,
          kReportWriteFailed, 1},
     };

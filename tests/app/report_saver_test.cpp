@@ -277,7 +277,7 @@ TEST(SaveReport, ALogbookLineNeverGluesToAnother) {
                 ship.files.failAfterBytes = 100;
                 ship.files.undoFails = true;
             };
-            ship.presenter.Expect(kInsertDiskette, kResultYes);
+            ship.presenter.Expect("immt5.log could not be written.", kResultYes);
         }
         EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaved);
         EXPECT_EQ(ship.files.files[kLogbookPath], row.expected);
@@ -316,6 +316,39 @@ TEST(ReadPreviousReport, TheReportOfThreeHoursEarlierIsReadFromTheReportFolder) 
         EXPECT_EQ(ReadPreviousReport(ship.files, row.folder, std::stoi(d.Year), std::stoi(d.Month),
                                      std::stoi(d.Day), std::stoi(d.Hour)),
                   row.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The note of a save is written over the last one in place: what a power cut
+// leaves of it (cut short, or the new note's start before the old note's
+// rest) must never be taken for a note and replayed.
+TEST(SaveNote, AWholeNoteReadsBackAndAnyOtherIsNoNote) {
+    const PendingSave oldNote{"/r/13112809.tlx", "BBXX ABCD7 28094 99302", "/l/immt5.log", 348,
+                              std::string(172, '3')};
+    const PendingSave newNote{"/r/13112812.tlx", "BBXX ABCD7 28124 99302 11453", "/l/immt5.log", 522,
+                              std::string(172, '4')};
+    const std::string whole = EncodePendingSave(newNote), old = EncodePendingSave(oldNote);
+    PendingSave read;
+    ASSERT_TRUE(DecodePendingSave(whole, read));
+    EXPECT_EQ(read.reportPath, newNote.reportPath);
+    EXPECT_EQ(read.reportText, newNote.reportText);
+    EXPECT_EQ(read.logbookPath, newNote.logbookPath);
+    EXPECT_EQ(read.logbookSizeBefore, newNote.logbookSizeBefore);
+    EXPECT_EQ(read.record, newNote.record);
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        EXPECT_FALSE(DecodePendingSave(whole.substr(0, cut), read));
+        // The start of one note over the rest of the other.
+        for (const std::string& mixed : {whole.substr(0, cut) + old.substr(std::min(cut, old.size())),
+                                         old.substr(0, std::min(cut, old.size())) + whole.substr(cut)}) {
+            if (mixed != whole && mixed != old) {
+                EXPECT_FALSE(DecodePendingSave(mixed, read));
+            }
+        }
     }
 }
 

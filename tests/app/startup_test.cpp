@@ -2,6 +2,9 @@
 // the folder tree, the template copy, the language rule, the folder checks,
 // the diskette drive and the ship data steps.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -204,13 +207,15 @@ TEST(Startup, FixedDataAreWrittenWhenTheScreenEndedWithOkOnAMissingOrDamagedFile
     }
 }
 
-TEST(Startup, ADamagedObservationItemsFileIsReplacedByTheSwitchesInUse) {
+// The ship's switches were replaced by the defaults unseen: a damaged file
+// stays as it is until the officer confirms the screen.
+TEST(Startup, ADamagedObservationItemsFileIsNotRepairedAtStartUp) {
     Ship ship;
-    WriteBytes(ship.root / "zerudi/file/MOKSDATA.DAT", "000000000011\r\n");
+    WriteBytes(ship.root / "zerudi/file/MOKSDATA.DAT", "101010101010\r\n");
     ship.app.InitInstance();
     EXPECT_EQ(ship.screens.itemScreens, 1);
     EXPECT_EQ(ship.app.items, ObservationItems{});
-    EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/MOKSDATA.DAT"), "000000000011");
+    EXPECT_EQ(ReadBytes(ship.root / "zerudi/file/MOKSDATA.DAT"), "101010101010\r\n");
 }
 
 TEST(Startup, AFixedDataFileThatCannotBeWrittenIsReported) {
@@ -238,6 +243,99 @@ TEST(Startup, ShipFilesAreLoadedWithTheSstMethodInUseReset) {
     EXPECT_EQ(ship.app.fixedData.SstMethod, 1);
     EXPECT_EQ(ship.app.fixedData.SstMethodInUse, 1);
     EXPECT_TRUE(ship.app.items.allNotObserved());
+}
+
+}  // namespace
+
+namespace {
+
+// Two programs on one data root each rewrote the settings, the ship's files
+// and the logbook over the other's: the second now says so and ends.
+TEST(Startup, ASecondProgramOnTheSameDataRootSaysSoAndEnds) {
+    Ship first;
+    first.settingsFile("[ZERUDI]\nLANG=ENG\nTLX=\nLOG=\n");
+    first.app.InitInstance();
+    ASSERT_EQ(first.app.StartupFailure(), "");
+    const std::string settings = first.ini();
+
+    // The second program over the same root, while the first still runs.
+    FakePlatform platform;
+    platform.paths.root = first.root.path();
+    platform.paths.program = first.program.path();
+    ScriptedScreens screens{platform.clock};
+    CDeruridaApp second{platform.services(), screens};
+    ScriptedPresenter boxes;
+    second.SetBoxPresenter(&boxes);
+    boxes.Expect("ZERUDI is already running", kResultOk);
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_NE(second.StartupFailure().find("already running"), std::string::npos);
+    EXPECT_EQ(screens.mainForms, 0);
+    EXPECT_EQ(screens.fixedDataScreens, 0);
+    EXPECT_EQ(first.ini(), settings) << "the second program rewrote the settings";
+}
+
+// A FIFO in place of a file hung the program in open(), and a settings file
+// linked to /dev/zero was read for ever: each is an unreadable file now.
+TEST(Startup, AFifoOrADeviceInPlaceOfAFileDoesNotHangTheStart) {
+    struct Row {
+        const char* name;
+        const char* file;  // under zerudi/
+        bool device;       // a link to /dev/zero, else a FIFO
+        bool starts;       // the program goes on to the form
+    } rows[] = {
+        {"FIXDATA.DAT is a FIFO: the screen shows empty", "file/FIXDATA.DAT", false, true},
+        {"MOKSDATA.DAT is a FIFO: the screen shows the defaults", "file/MOKSDATA.DAT", false, true},
+        {"zerudi.ini is a FIFO: it cannot be opened", "zerudi.ini", false, false},
+        {"zerudi.ini is a link to /dev/zero: it cannot be opened", "zerudi.ini", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Ship ship;
+        if (std::string(row.file) != "zerudi.ini") ship.settingsFile("[ZERUDI]\nLANG=ENG\n");
+        const std::string path = ship.root / (std::string("zerudi/") + row.file);
+        fs::create_directories(fs::path(path).parent_path());
+        fs::remove(path);
+        if (row.device)
+            fs::create_symlink("/dev/zero", path);
+        else
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        // A hang ends the test program instead of the suite waiting for ever.
+        ::alarm(20);
+        ship.app.InitInstance();
+        ::alarm(0);
+        EXPECT_EQ(ship.screens.mainForms, row.starts ? 1 : 0);
+        EXPECT_EQ(ship.app.StartupFailure().empty(), row.starts);
+    }
+}
+
+// 33 temporary files were left after 700 kills, 13 of them whole copies of
+// the logbook: the start removes those of programs no longer running, and
+// nothing else.
+TEST(Startup, TheStartRemovesTheTemporaryFilesOfAKilledProgramOnly) {
+    Ship ship;
+    const std::string tlx = ship.root / "tlx/", log = ship.root / "log/";
+    fs::create_directories(tlx);
+    fs::create_directories(log);
+    ship.settingsFile("[ZERUDI]\nLANG=ENG\nTLX=" + tlx + "\nLOG=" + log + "\n");
+    // The process id of a program that has ended.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+    const std::vector<std::string> stale = {tlx + ".13112812.tlx.tmp" + dead + "-0",
+                                            log + ".immt5.log.tmp" + dead + "-12",
+                                            ship.root / ("zerudi/file/.FIXDATA.DAT.tmp" + dead + "-1")};
+    const std::vector<std::string> kept = {tlx + ".13112809.tlx.tmp" + alive + "-0",  // a running program's
+                                           tlx + "13112812.tlx",
+                                           tlx + ".13112812.tlx",
+                                           tlx + "notes.tmp12-3",
+                                           log + "immt5.log",
+                                           log + ".immt5.log.tmp" + dead + "-x"};
+    for (const auto& p : stale) WriteBytes(p, "x");
+    for (const auto& p : kept) WriteBytes(p, "x");
+    ship.app.InitInstance();
+    for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
 }
 
 }  // namespace

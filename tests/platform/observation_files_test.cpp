@@ -3,6 +3,8 @@
 // no record is ever glued to a torn last line.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -164,6 +166,84 @@ TEST(ObservationFiles, ReadsTheFirstLineUpToItsLimit) {
     std::string line;
     EXPECT_FALSE(files.ReadFirstLine(folder / "13112809.tlx", 1023, line));
     EXPECT_FALSE(files.ReadFirstLine(folder.path(), 1023, line));
+}
+
+// A write-protected logbook (mode 0444) was rewritten anyway, and a logbook
+// that is a symbolic link was replaced by a plain file, its target left
+// without the new records.
+TEST(ObservationFiles, TheLogbooksWriteProtectionHoldsAndALinkIsWrittenThrough) {
+    TempDir folder;
+    SystemObservationFiles files;
+    const std::string path = folder / "immt5.log";
+    WriteBytes(path, kRecord);
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(files.AppendLine(path, kRecord), FileWriteStatus::OpenFailed);
+    EXPECT_EQ(files.LastError(), EACCES);
+    EXPECT_EQ(ReadBytes(path), kRecord);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0444));
+
+    TempDir elsewhere;
+    const std::string target = elsewhere / "immt5.log";
+    WriteBytes(target, kRecord);
+    const std::string link = folder / "linked/immt5.log";
+    fs::create_directories(folder / "linked");
+    fs::create_symlink(target, link);
+    EXPECT_EQ(files.AppendLine(link, kRecord), FileWriteStatus::Written);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(target), kRecord + kRecord);
+}
+
+// A FIFO in place of the report of three hours earlier hung the form in
+// open() when the year field was left; a device is no report either.
+TEST(ObservationFiles, AFifoOrADeviceIsNoFileToRead) {
+    TempDir folder;
+    SystemObservationFiles files;
+    const std::string fifo = folder / "13112809.tlx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string device = folder / "13112806.tlx";
+    fs::create_symlink("/dev/zero", device);
+    ::alarm(20);  // a hang ends the test program rather than the suite waiting
+    for (const std::string& path : {fifo, device}) {
+        SCOPED_TRACE(path);
+        std::string bytes = "left over";
+        EXPECT_FALSE(files.ReadFirstLine(path, 1023, bytes));
+        EXPECT_FALSE(files.ReadWhole(path, 1 << 20, bytes));
+        EXPECT_EQ(bytes, "");
+    }
+    ::alarm(0);
+}
+
+// The next start finds the logbook as a killed save left it and completes the
+// record, whatever moment the kill came at; what another program appended in
+// the meantime stays.
+TEST(ObservationFiles, CompletingAnAppendWritesTheRecordOnceAndSetsATornPartAside) {
+    const std::string other = std::string(172, '5') + "\r\n";
+    struct Row {
+        const char* name;
+        std::string after;     // the logbook past the old end (kRecord) when the start finds it
+        std::string expected;  // past the old end afterwards
+        std::string torn;      // immt5.log.torn afterwards
+    } rows[] = {
+        {"the record never reached the logbook", "", kRecord, ""},
+        {"the record is there: nothing is written", kRecord, kRecord, ""},
+        {"another program's record came first", other, other + kRecord, ""},
+        {"another program's record came after ours", kRecord + other, kRecord + other, ""},
+        {"a torn first part is set aside", kRecord.substr(0, 100), kRecord, kRecord.substr(0, 100) + "\r\n"},
+        {"cut between CR and LF", kRecord.substr(0, 173), kRecord, kRecord.substr(0, 173) + "\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir folder;
+        SystemObservationFiles files;
+        const std::string path = folder / "immt5.log";
+        WriteBytes(path, kRecord + row.after);
+        EXPECT_EQ(files.CompleteAppend(path, kRecord, kRecord.size()), FileWriteStatus::Written);
+        EXPECT_EQ(ReadBytes(path), kRecord + row.expected);
+        EXPECT_EQ(fs::exists(folder / "immt5.log.torn"), !row.torn.empty());
+        if (!row.torn.empty()) {
+            EXPECT_EQ(ReadBytes(folder / "immt5.log.torn"), row.torn);
+        }
+    }
 }
 
 }  // namespace

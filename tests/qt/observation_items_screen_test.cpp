@@ -56,8 +56,6 @@ TEST_F(ObservationItemsScreen, StartUpWithAFileAcceptsUnseenWithoutWriting) {
     } rows[] = {
         {"twelve figures", "101010101010", {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}},
         {"the defaults' pattern", "000000000011", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
-        // A line end added by an editor: the file is not used, the defaults are.
-        {"thirteen bytes", "111111111111\n", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -71,6 +69,34 @@ TEST_F(ObservationItemsScreen, StartUpWithAFileAcceptsUnseenWithoutWriting) {
         EXPECT_TRUE(screen.AcceptedUnseen());
         EXPECT_EQ(screen.Items().switches, row.switches);
         EXPECT_EQ(ReadBytes(path), row.bytes);
+    }
+}
+
+// A damaged file used to be replaced by the defaults unseen, and the ship's
+// switches were lost: the screen now waits for the officer, with the defaults,
+// and only OK writes the file.
+TEST_F(ObservationItemsScreen, ADamagedFileAtStartUpIsShownAndReplacedOnlyOnOk) {
+    struct Row {
+        const char* name;
+        int button;
+        std::string after;
+    } rows[] = {
+        {"Cancel leaves the file as it was", 11938, "111111111111\n"},
+        {"OK writes what the screen shows", 11937, "000000000011"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A line end added by an editor: thirteen bytes, not used.
+        WriteBytes(path, "111111111111\n");
+        CKeyObserveDlg screen(app, path, true);
+        bool shown = false;
+        const int button = row.button;
+        Run(
+            screen, [button](CKeyObserveDlg& s) { Click(s, button); }, &shown);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(screen.AcceptedUnseen());
+        EXPECT_EQ(screen.Items(), ObservationItems{});
+        EXPECT_EQ(ReadBytes(path), row.after);
     }
 }
 

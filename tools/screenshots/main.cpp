@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
+#include "app/FixedDataFile.h"
+#include "app/ObservationItemsFile.h"
+#include "app/ReportFiles.h"
 #include "app/qt/BoxScreens.h"
 #include "app/qt/CShowStatusDlg.h"
 #include "form/CDeruridaDlg.h"
@@ -206,6 +210,17 @@ int main(int argc, char** argv) {
         app.AskUser(app.LoadText(37007), 1);
         presenter.name = "242-yes-no-cancel-" + lang;
         app.AskUser(app.LoadText(33344), 3);
+        // A write that failed on a fixed disk, and the save the start could not complete.
+        presenter.name = "241-write-failed-" + lang;
+        app.AskUser(FailedWriteText(app, "/home/officer/zerudi/log/immt5.log", ENOSPC), 1);
+        presenter.name = "error-box-interrupted-save-" + lang;
+        {
+            std::string text = app.LoadText(39111);
+            text.replace(text.find("%s"), 2, "/home/officer/zerudi/tlx/13112812.tlx");
+            app.ShowErrorBox(text, 0);
+        }
+        presenter.name = "error-box-already-running-" + lang;
+        app.ShowErrorBox("", 39112);
         // The position warning: on land, and too far from the report of
         // three hours earlier, with the position check's YES and NO.
         presenter.name = "254-position-warning-" + lang;
