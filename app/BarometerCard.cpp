@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/CDeruridaApp.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ long IntegerPart(std::string_view text) {
 
 void ShowCheckDateError(CDeruridaApp& app) {
     if (app.messageBoxGuard) return;
-    std::string message = app.LoadText(33236);
+    std::string message = app.LoadText(msg::CheckDateOutOfRange);
     if (const auto at = message.find("%s"); at != std::string::npos)
         message.replace(at, 2, CheckDateToday(app.platform().clock.localNow()));
     app.messageBoxGuard = true;

@@ -57,13 +57,13 @@ enum class TrimResult { Ok, OutOfRange, TooManyDecimals };
 // dropped ("+012.3" and "0012.3" both give "+12.3"); more than two significant
 // figures before the point is OutOfRange (the caller shows its range message);
 // more than one decimal (or a text without a point longer than one figure) is
-// TooManyDecimals (35176). On Ok text holds at most 5 characters.
+// TooManyDecimals (msg::OneDecimalPlace). On Ok text holds at most 5 characters.
 TrimResult TrimCorrection(std::string& text);
 
 // Check date "yyyy/mm/dd": exactly 10 characters, "/" at 4 and 7 and nowhere
 // else, digits elsewhere, 2000/01/01 up to localToday, month 1..12, day 1..31.
 bool CheckDateValid(std::string_view text, const DateTime& localToday);
-// today as yyyy/mm/dd, for message 33236.
+// today as yyyy/mm/dd, for message msg::CheckDateOutOfRange.
 std::string CheckDateToday(const DateTime& localToday);
 // Card screen, leaving the date: a one-figure month or day gets its "0" (2005/1/5 -> 2005/01/05).
 std::string PadCheckDate(std::string_view text);
@@ -73,6 +73,6 @@ std::string PadCheckDate(std::string_view text);
 // the full-load and in-ballast values are compared this way.
 long IntegerPart(std::string_view text);
 
-// The box captioned "Checkdate Input Error" with message 33236 and today's
+// The box captioned "Checkdate Input Error" with message msg::CheckDateOutOfRange and today's
 // local date in it, through the application's presenter like every box.
 void ShowCheckDateError(CDeruridaApp& app);

@@ -10,8 +10,8 @@ class IBusyDisplay {
   public:
     virtual ~IBusyDisplay() = default;
     virtual void SetFormEnabled(bool enabled) = 0;
-    virtual void Show(const std::string& text, bool japanese) = 0;  // centred on the form
-    virtual void Close() = 0;
+    virtual void showStatus(const std::string& text, bool japanese) = 0;  // centred on the form
+    virtual void closeStatus() = 0;
     virtual void Pause(int milliseconds) = 0;  // so a short calculation still shows its window
 };
 

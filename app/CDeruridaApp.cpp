@@ -10,6 +10,7 @@
 #include "app/ReportSaver.h"
 #include "app/StringTable.h"
 #include "platform/AtomicFile.h"
+#include "resources/MessageIds.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +59,7 @@ bool CDeruridaApp::takeInstanceLock() {
             ini.Open(kSettingsFileName, false) ? ini.GetValue(kSettingsSection, "LANG", "") : "";
         settings.Language = settings.JapaneseSystem && lang == "JPN" ? 1 : 0;
     }
-    ShowErrorBox("", 39112);
+    ShowErrorBox("", msg::AlreadyRunning);
     m_startupFailure = "another zerudi is already running on the data root " + m_platform.paths.dataRoot();
     return false;
 }
@@ -176,7 +177,7 @@ void CDeruridaApp::SetFixedData(const FixedShipData& values) {
 
 bool CDeruridaApp::WriteFixedData() {
     if (WriteFixedDataFile(settings.FixedDataPath, fixedData, m_platform.clock.localNow())) return true;
-    ShowErrorBox("", 39101);
+    ShowErrorBox("", msg::FixedDataNotWritten);
     return false;
 }
 
@@ -204,10 +205,10 @@ bool CDeruridaApp::ShowHelpTopic(const std::string& base, const std::string& top
 void CDeruridaApp::SaveSettingsAtExit() {
     CIniEx ini(CAssistantClass(m_platform).ModuleDirectory(), settings.SystemRoot + "zerudi/");
     if (!ini.Open(kSettingsFileName, false)) {
-        ShowErrorBox("", 39106);
+        ShowErrorBox("", msg::LanguageSettingNotWritten);
         return;
     }
     ini.SetValue(kSettingsSection, "FD", settings.FloppyLetter);
     ini.SetValue(kSettingsSection, "LANG", settings.Language == 1 ? "JPN" : "ENG");
-    if (!ini.WriteFile(false)) ShowErrorBox("", 39106);
+    if (!ini.WriteFile(false)) ShowErrorBox("", msg::LanguageSettingNotWritten);
 }

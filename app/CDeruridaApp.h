@@ -28,7 +28,7 @@ class CDeruridaApp {
     void SaveSettingsAtExit();
 
     // FIXDATA.DAT from the record in memory. A file that cannot be written is
-    // reported (39101): the record stays in use until the program ends.
+    // reported (msg::FixedDataNotWritten): the record stays in use until the program ends.
     bool WriteFixedData();
     // The fixed data screen hands over all its values at once.
     void SetFixedData(const FixedShipData& values);
@@ -41,8 +41,9 @@ class CDeruridaApp {
     // The error box with one OK button: entry id when id > 0, else text (or
     // "Check Error"). Dropped while another box is open; sets the error flag.
     void ShowErrorBox(const std::string& text, int id);
-    // type 1 OK/Cancel -> 1/2, type 4 Yes/No -> 6/7, type 3 Yes/No/Cancel -> 1/7/2.
-    int AskUser(const std::string& text, int type);
+    // The question text with the buttons asked for; the result codes are
+    // those of AskButtons.
+    int AskUser(const std::string& text, AskButtons buttons);
     // The out-of-standard-range question of entry id: 6 Yes, 7 No.
     int AskYesNo(int id);
     // kind 1 wind waves, 2 swell: 1 accept, 0 refuse.
@@ -81,7 +82,7 @@ class CDeruridaApp {
     const PlatformServices& platform() const { return m_platform; }
 
   private:
-    // One program per data root: false (with 39112 shown) when another
+    // One program per data root: false (with msg::AlreadyRunning shown) when another
     // program runs on it.
     bool takeInstanceLock();
     void checkFolder(std::string& folder, FolderKind kind, const char* key);

@@ -2,6 +2,7 @@
 
 #include "app/BarometerCard.h"
 #include "core/NumberText.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ FixedDataRefusal checkCorrection(std::string& text, int control, int emptyMessag
 FixedDataRefusal checkHeight(std::string& text, int control, int emptyMessage) {
     if (text.empty()) return refuse(emptyMessage, control, false);
     text = RemoveBlanks(text);
-    if (!IsSignedInteger(text)) return refuse(33419, control, true);
-    if (!HeightInRange(text)) return refuse(33412, control, true);
+    if (!IsSignedInteger(text)) return refuse(msg::BarometerHeightNotInteger, control, true);
+    if (!HeightInRange(text)) return refuse(msg::BarometerHeightOutOfRange, control, true);
     return {};
 }
 
@@ -125,17 +126,18 @@ bool ManufacturerValid(std::string_view cleaned) {
 
 FixedDataRefusal CheckCallSignOnLeave(std::string& text) {
     text = CleanCallSign(text);
-    return CallSignValid(text) ? FixedDataRefusal{} : refuse(33343, kCallSignEdit, true);
+    return CallSignValid(text) ? FixedDataRefusal{} : refuse(msg::CallSignMalformed, kCallSignEdit, true);
 }
 
 FixedDataRefusal CheckImoNumberOnLeave(std::string& text) {
     text = CleanCallSign(text);
-    return ImoNumberValid(text) ? FixedDataRefusal{} : refuse(39017, kImoNumberEdit, true);
+    return ImoNumberValid(text) ? FixedDataRefusal{} : refuse(msg::ImoNumberMalformed, kImoNumberEdit, true);
 }
 
 FixedDataRefusal CheckManufacturerOnLeave(std::string& text) {
     text = CleanManufacturer(text);
-    return ManufacturerValid(text) ? FixedDataRefusal{} : refuse(39018, kManufacturerEdit, true);
+    return ManufacturerValid(text) ? FixedDataRefusal{}
+                                   : refuse(msg::ManufacturerMalformed, kManufacturerEdit, true);
 }
 
 FixedDataRefusal CheckFixedDataForOk(FixedShipData& v, const DateTime& localToday) {
@@ -144,50 +146,58 @@ FixedDataRefusal CheckFixedDataForOk(FixedShipData& v, const DateTime& localToda
     if (auto r = CheckManufacturerOnLeave(v.AwsManufacturer)) return r;
 
     v.CallSign = RemoveBlanks(v.CallSign);
-    if (v.CallSign.empty() || v.CallSign == kNotEnteredCallSign) return refuse(33232, kCallSignEdit, false);
+    if (v.CallSign.empty() || v.CallSign == kNotEnteredCallSign)
+        return refuse(msg::CallSignMissing, kCallSignEdit, false);
 
-    if (v.CardType != 0 && v.CardType != 1) return refuse(33410, 0, false);
+    if (v.CardType != 0 && v.CardType != 1) return refuse(msg::CardTypeNotChosen, 0, false);
 
-    if (v.CheckDate.empty()) return refuse(33233, kCheckDateEdit, false);
+    if (v.CheckDate.empty()) return refuse(msg::CheckDateMissing, kCheckDateEdit, false);
     v.CheckDate = RemoveBlanks(v.CheckDate);
-    if (!CheckDateValid(v.CheckDate, localToday)) return FixedDataRefusal{33236, kCheckDateEdit, true, true};
+    if (!CheckDateValid(v.CheckDate, localToday))
+        return FixedDataRefusal{msg::CheckDateOutOfRange, kCheckDateEdit, true, true};
 
-    if (v.CheckPort.empty()) return refuse(33234, kCheckPortEdit, false);
+    if (v.CheckPort.empty()) return refuse(msg::CheckPortMissing, kCheckPortEdit, false);
 
     if (v.CardType == 0) {
-        if (auto r =
-                checkCorrection(v.InstrumentCorrection, kInstrumentCorrectionEdit, 33415, 33421, 33346, 50))
+        if (auto r = checkCorrection(v.InstrumentCorrection, kInstrumentCorrectionEdit,
+                                     msg::InstrumentCorrectionMissing, msg::InstrumentCorrectionNotNumeric,
+                                     msg::InstrumentCorrectionOutOfRange, 50))
             return r;
-        if (v.LoadState != 0 && v.LoadState != 1) return refuse(33411, 0, false);
-        if (auto r = checkHeight(v.HeightFullLoad, kHeightFullLoadEdit, 33413)) return r;
-        if (v.CorrectionFullLoad.empty()) return refuse(33416, kCorrectionFullLoadEdit, false);
+        if (v.LoadState != 0 && v.LoadState != 1) return refuse(msg::LoadStateNotChosen, 0, false);
+        if (auto r = checkHeight(v.HeightFullLoad, kHeightFullLoadEdit, msg::HeightFullLoadMissing)) return r;
+        if (v.CorrectionFullLoad.empty())
+            return refuse(msg::CorrectionFullLoadMissing, kCorrectionFullLoadEdit, false);
         {
             std::string& text = v.CorrectionFullLoad;
             text = RemoveBlanks(text);
-            if (!IsSignedDecimal(text)) return refuse(33420, kCorrectionFullLoadEdit, true);
+            if (!IsSignedDecimal(text))
+                return refuse(msg::TotalCorrectionNotNumeric, kCorrectionFullLoadEdit, true);
             if (BadCorrectionShape(text) || !CorrectionInRange(text, 80))
-                return refuse(33237, kCorrectionFullLoadEdit, true);
+                return refuse(msg::TotalCorrectionOutOfRange, kCorrectionFullLoadEdit, true);
             // The total correction grows with the height of the barometer, so a
             // full-load value above the in-ballast one is a misreading of the card.
             // Compared by whole hectopascals: +1.9 at full load with +1.0 in ballast passes.
             if (!v.CorrectionInBallast.empty() &&
                 numtext::LeadingInt(text) > numtext::LeadingInt(RemoveBlanks(v.CorrectionInBallast)))
-                return refuse(33237, kCorrectionFullLoadEdit, true);
+                return refuse(msg::TotalCorrectionOutOfRange, kCorrectionFullLoadEdit, true);
             text = NormaliseCorrectionFixedData(text);
         }
-        if (auto r = checkHeight(v.HeightInBallast, kHeightInBallastEdit, 33414)) return r;
-        if (auto r =
-                checkCorrection(v.CorrectionInBallast, kCorrectionInBallastEdit, 33417, 33420, 33237, 80))
+        if (auto r = checkHeight(v.HeightInBallast, kHeightInBallastEdit, msg::HeightInBallastMissing))
+            return r;
+        if (auto r = checkCorrection(v.CorrectionInBallast, kCorrectionInBallastEdit,
+                                     msg::CorrectionInBallastMissing, msg::TotalCorrectionNotNumeric,
+                                     msg::TotalCorrectionOutOfRange, 80))
             return r;
         if (numtext::LeadingInt(v.HeightFullLoad) > numtext::LeadingInt(v.HeightInBallast))
-            return refuse(33412, kHeightFullLoadEdit, true);
+            return refuse(msg::BarometerHeightOutOfRange, kHeightFullLoadEdit, true);
     } else {
-        if (auto r = checkCorrection(v.TotalCorrection, kTotalCorrectionEdit, 33235, 33420, 33237, 80))
+        if (auto r = checkCorrection(v.TotalCorrection, kTotalCorrectionEdit, msg::TotalCorrectionMissing,
+                                     msg::TotalCorrectionNotNumeric, msg::TotalCorrectionOutOfRange, 80))
             return r;
     }
 
     // Apparent wind is converted to true wind from measured speeds: an
     // estimate by the Beaufort scale has no apparent wind to convert.
-    if (v.WindInput == 1 && v.WindMethod == 0) return refuse(33405, 0, false);
+    if (v.WindInput == 1 && v.WindMethod == 0) return refuse(msg::ApparentWindWithBeaufort, 0, false);
     return {};
 }

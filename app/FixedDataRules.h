@@ -34,7 +34,7 @@ enum FixedDataControl : int {
 std::string CleanCallSign(std::string_view text);
 // At most 7 bytes, every character A-Z or 0-9. The seven asterisks of a ship
 // with no call sign entered yet also pass here: OK then asks for the call
-// sign with 33232 rather than calling the placeholder malformed.
+// sign with msg::CallSignMissing rather than calling the placeholder malformed.
 bool CallSignValid(std::string_view cleaned);
 // Empty (not every ship has one at hand) or exactly seven figures.
 bool ImoNumberValid(std::string_view cleaned);
@@ -48,10 +48,11 @@ bool ManufacturerValid(std::string_view cleaned);
 
 // What a refused value asks of the screen.
 struct FixedDataRefusal {
-    int message = 0;            // string-table entry; 0 when nothing was refused
-    int control = 0;            // the field that takes the focus; 0 leaves the focus alone
-    bool selectText = false;    // format and range faults select the text, empty fields do not
-    bool checkDateBox = false;  // 33236: the box captioned "Checkdate Input Error", "%s" = today
+    int message = 0;          // string-table entry; 0 when nothing was refused
+    int control = 0;          // the field that takes the focus; 0 leaves the focus alone
+    bool selectText = false;  // format and range faults select the text, empty fields do not
+    bool checkDateBox =
+        false;  // msg::CheckDateOutOfRange: the box captioned "Checkdate Input Error", "%s" = today
     explicit operator bool() const { return message != 0; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/CDeruridaApp.h"
 #include "core/NumberText.h"
+#include "resources/MessageIds.h"
 
 CMessageBox1::CMessageBox1(std::string message, std::string left, std::string right)
     : m_left(left.empty() ? "&YES" : std::move(left)),
@@ -44,25 +45,26 @@ void CDeruridaApp::ShowErrorBox(const std::string& text, int id) {
     messageBoxGuard = false;
 }
 
-int CDeruridaApp::AskUser(const std::string& text, int type) {
+int CDeruridaApp::AskUser(const std::string& text, AskButtons buttons) {
     const bool jp = settings.Language == 1;
-    if (type == 3) {
-        CMessageBox2 box(text, jp ? LoadText(37009) : "YES", jp ? LoadText(37008) : "NO",
-                         jp ? LoadText(37010) : "Cancel");
+    if (buttons == AskButtons::YesNoCancel) {
+        CMessageBox2 box(text, jp ? LoadText(msg::ButtonYesJapanese) : "YES",
+                         jp ? LoadText(msg::ButtonNoJapanese) : "NO",
+                         jp ? LoadText(msg::ButtonCancelJapanese) : "Cancel");
         return box.DoModal(*this);
     }
     errorFlag = 1;
     std::string left, right;
-    if (type == 1) {
-        left = jp ? LoadText(37009) : "OK";
-        right = jp ? LoadText(37010) : "Cancel";
+    if (buttons == AskButtons::OkCancel) {
+        left = jp ? LoadText(msg::ButtonYesJapanese) : "OK";
+        right = jp ? LoadText(msg::ButtonCancelJapanese) : "Cancel";
     } else {
-        left = jp ? LoadText(37009) : "YES";
-        right = jp ? LoadText(37008) : "NO";
+        left = jp ? LoadText(msg::ButtonYesJapanese) : "YES";
+        right = jp ? LoadText(msg::ButtonNoJapanese) : "NO";
     }
     CMessageBox1 box(text, left, right);
     const int result = box.DoModal(*this);
-    if (type == 1) return result == kResultYes ? kResultOk : kResultCancel;
+    if (buttons == AskButtons::OkCancel) return result == kResultYes ? kResultOk : kResultCancel;
     return result;
 }
 
@@ -74,9 +76,11 @@ int CDeruridaApp::AskYesNo(int id) {
 
 int CDeruridaApp::CheckWaveHeightRange(const std::string& value, int kind) {
     const double h = numtext::LeadingDouble(value);
-    if (h >= 17.5 && h < 25.0) return AskYesNo(kind == 1 ? 36011 : 36012) == kResultYes ? 1 : 0;
+    if (h >= 17.5 && h < 25.0)
+        return AskYesNo(kind == 1 ? msg::WindWaveHeightUnusual : msg::SwellHeightUnusual) == kResultYes ? 1
+                                                                                                        : 0;
     if (h >= 25.0) {
-        ShowErrorBox("", kind == 1 ? 35155 : 35158);
+        ShowErrorBox("", kind == 1 ? msg::WindWaveHeightOutOfRange : msg::SwellHeightOutOfRange);
         return 0;
     }
     return 1;
@@ -84,10 +88,12 @@ int CDeruridaApp::CheckWaveHeightRange(const std::string& value, int kind) {
 
 int CDeruridaApp::CheckWavePeriodRange(int low, int high, const std::string& value) {
     const int n = numtext::LeadingInt(value);
-    if (n >= low && n < high) return AskYesNo(low == 20 ? 36009 : 36010) == kResultYes ? 1 : 0;
+    if (n >= low && n < high)
+        return AskYesNo(low == 20 ? msg::WindWavePeriodUnusual : msg::SwellPeriodUnusual) == kResultYes ? 1
+                                                                                                        : 0;
     // 99 is "confused sea, period not determined": always a valid code.
     if (n >= high && n != 99) {
-        ShowErrorBox("", low == 20 ? 35154 : 35157);
+        ShowErrorBox("", low == 20 ? msg::WindWavePeriodOutOfRange : msg::SwellPeriodOutOfRange);
         return 0;
     }
     return 1;

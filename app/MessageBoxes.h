@@ -30,6 +30,13 @@ class IBoxPresenter {
     virtual int Present(const BoxRequest& box) = 0;
 };
 
+// The buttons of a question asked with CDeruridaApp::AskUser.
+enum class AskButtons {
+    OkCancel,     // OK / Cancel: kResultOk, kResultCancel
+    YesNo,        // Yes / No: kResultYes, kResultNo
+    YesNoCancel,  // the three-button box: kResultOk (Yes), kResultNo, kResultCancel
+};
+
 inline constexpr int kResultOk = 1;      // also Yes of the three-button box
 inline constexpr int kResultCancel = 2;  // also Cancel of the three-button box
 inline constexpr int kResultYes = 6;

@@ -6,6 +6,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/TextUtil.h"
 #include "core/NumberText.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ unsigned long long FreeBytesFor(const CDeruridaApp& app, const std::string& path
 // ahead, else the message to ask.
 int DiskettePrompt(const CDeruridaApp& app, const std::string& path, std::size_t bytes) {
     const unsigned long long free = FreeBytesFor(app, path);
-    if (free == 0) return 37007;
-    if (free < bytes + kSpareBytes) return 37034;
+    if (free == 0) return msg::InsertDiskette;
+    if (free < bytes + kSpareBytes) return msg::DisketteFull;
     return 0;
 }
 
 bool OfficerPressesOk(CDeruridaApp& app, int id) {
-    return app.AskUser(app.LoadText(id), 1) == kResultOk;
+    return app.AskUser(app.LoadText(id), AskButtons::OkCancel) == kResultOk;
 }
 
 }  // namespace
@@ -119,28 +120,28 @@ bool OnRemovableDrive(const CDeruridaApp& app, const std::string& path) {
 }
 
 std::string FailedWriteText(const CDeruridaApp& app, const std::string& path, int error) {
-    int reason = 39110;
+    int reason = msg::FileNotWritten;
     switch (error) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            reason = 39107;
+            reason = msg::FileNotWrittenDiskFull;
             break;
         case EACCES:
         case EPERM:
         case EROFS:
-            reason = 39108;
+            reason = msg::FileNotWrittenWriteProtected;
             break;
         case ENOENT:
         case ENOTDIR:
-            reason = 39109;
+            reason = msg::FileNotWrittenFolderGone;
             break;
         default:
             break;
     }
     std::string text = app.LoadText(reason);
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
-    return app.LoadText(33207) + "\n" + text;
+    return app.LoadText(msg::SetFdMount) + "\n" + text;
 }
 
 int WriteReportFile(CDeruridaApp& app, IObservationFiles& files, const std::string& path,
@@ -158,7 +159,7 @@ int WriteReportFile(CDeruridaApp& app, IObservationFiles& files, const std::stri
                 return kReportWriteFailed;
             case FileWriteStatus::OpenFailed:
                 if (!removable) return kReportWriteFailed;
-                prompt = 37013;
+                prompt = msg::DisketteFileNotOpened;
                 break;
         }
     }
@@ -178,13 +179,14 @@ int AppendLogbookRecord(CDeruridaApp& app, IObservationFiles& files, const std::
         if (prompt == 0) {
             if (files.AppendLine(path, line) == FileWriteStatus::Written) return 0;
             if (OnRemovableDrive(app, path))
-                prompt = 37013;
+                prompt = msg::DisketteFileNotOpened;
             else
-                ok = app.AskUser(FailedWriteText(app, path, files.LastError()), 1) == kResultOk;
+                ok = app.AskUser(FailedWriteText(app, path, files.LastError()), AskButtons::OkCancel) ==
+                     kResultOk;
         }
         if (prompt != 0) ok = OfficerPressesOk(app, prompt);
         if (!ok) {
-            app.ShowErrorBox("", 37032);
+            app.ShowErrorBox("", msg::SaveCancelled);
             return -1;
         }
     }

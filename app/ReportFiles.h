@@ -42,12 +42,12 @@ inline constexpr int kReportWriteFailed = -2;  // the file opened but the report
 // Whether path lies on a removable drive (where the diskette prompts belong).
 bool OnRemovableDrive(const CDeruridaApp& app, const std::string& path);
 
-// Saving failed (33207) and why, for a write to path that failed with the
+// Saving failed (msg::SetFdMount) and why, for a write to path that failed with the
 // errno value error: no room, write protection, the folder gone.
 std::string FailedWriteText(const CDeruridaApp& app, const std::string& path, int error);
 
-// Writes text as the whole report file at path. Prompts 37007 (no diskette),
-// 37034 (diskette full) and 37013 (file cannot be opened) with OK and Cancel
+// Writes text as the whole report file at path. Prompts msg::InsertDiskette (no diskette),
+// msg::DisketteFull (diskette full) and msg::DisketteFileNotOpened (file cannot be opened) with OK and Cancel
 // on a removable drive; on any other drive a file that cannot be written
 // gives kReportWriteFailed, and files.LastError() tells why.
 // The report already saved under that name is replaced only by a complete new
@@ -58,7 +58,7 @@ int WriteReportFile(CDeruridaApp& app, IObservationFiles& files, const std::stri
 
 // Appends record and CR LF to the logbook at path, durably. The same prompts
 // on a removable drive, elsewhere the failed write and its reason;
-// OK tries again, Cancel shows 37032 and gives -1 with the logbook unchanged.
+// OK tries again, Cancel shows msg::SaveCancelled and gives -1 with the logbook unchanged.
 // 0 when appended (or for an empty path).
 int AppendLogbookRecord(CDeruridaApp& app, IObservationFiles& files, const std::string& path,
                         const std::string& record);

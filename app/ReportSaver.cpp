@@ -9,6 +9,7 @@
 #include "app/ReportFiles.h"
 #include "core/NumberText.h"
 #include "platform/AtomicFile.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ int CompletePendingSave(CDeruridaApp& app, IObservationFiles& files) {
     // Kept, so that the next start tries again (until the next save writes
     // a note of its own); the officer learns now which report is without its
     // logbook line.
-    std::string text = app.LoadText(39111);
+    std::string text = app.LoadText(msg::SaveInterruptedNoLogbookLine);
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, save.reportPath);
     app.ShowErrorBox(text, 0);
     return 0;
@@ -123,7 +124,7 @@ int ReportSaver::prepareReport(int mode, std::string& path, std::string& text) {
     const std::string name = ReportFileName(record);
     if (name == ".tlx") {
         m_app.errorFlag = 1;
-        if (!m_form.Silent()) m_app.ShowErrorBox("", 33009);
+        if (!m_form.Silent()) m_app.ShowErrorBox("", msg::SaveNeedsDate);
         return kNotSaved;
     }
     path = PathInFolder(settings.ReportFolder, name);
@@ -139,14 +140,15 @@ int ReportSaver::prepareReport(int mode, std::string& path, std::string& text) {
     }
 
     if (m_files.Exists(path)) {
-        if (m_app.AskUser(m_app.LoadText(33344), 4) == kResultNo) return kNotSaved;
+        if (m_app.AskUser(m_app.LoadText(msg::ReplaceReportFile), AskButtons::YesNo) == kResultNo)
+            return kNotSaved;
         m_replacedExisting = true;
         std::string old;
         if (m_files.ReadWhole(path, kReportFileLimit, old)) m_replacedReport = std::move(old);
     }
     const ObservationDateTexts date = m_form.ObservationDate();
     if (!ObservationDateValid(date.Year, date.Month, date.Day, date.Hour)) {
-        m_app.ShowErrorBox("", 33009);
+        m_app.ShowErrorBox("", msg::SaveNeedsDate);
         return kDateInvalid;
     }
     // Temporary files of a program killed during an earlier save would fill
@@ -163,16 +165,17 @@ int ReportSaver::writeReport(const std::string& path, const std::string& text, b
     for (;;) {
         if (written == kReportRetry) {
             m_app.errorFlag = 1;
-            if (!m_form.Silent()) m_app.ShowErrorBox("", 33207);
+            if (!m_form.Silent()) m_app.ShowErrorBox("", msg::SetFdMount);
         } else if (written == kReportWriteFailed) {
             if (OnRemovableDrive(m_app, path)) {
-                m_app.ShowErrorBox("", 33207);
+                m_app.ShowErrorBox("", msg::SetFdMount);
                 return kSaveCancelled;
             }
             // Not a diskette to exchange: the officer learns why (no room,
             // write protection, the folder gone) and may try again.
             m_app.errorFlag = 1;
-            if (m_app.AskUser(FailedWriteText(m_app, path, m_files.LastError()), 1) != kResultOk)
+            if (m_app.AskUser(FailedWriteText(m_app, path, m_files.LastError()), AskButtons::OkCancel) !=
+                kResultOk)
                 return kSaveCancelled;
         } else {
             break;
@@ -181,7 +184,7 @@ int ReportSaver::writeReport(const std::string& path, const std::string& text, b
     }
     if (written != kReportWritten) return kSaveCancelled;
     m_app.errorFlag = 1;
-    if (!m_form.Silent()) m_app.ShowErrorBox("", 33008);
+    if (!m_form.Silent()) m_app.ShowErrorBox("", msg::SaveSucceeded);
     return kSaved;
 }
 
@@ -226,7 +229,7 @@ int ReportSaver::SaveReportAndLogbook(int mode) {
 
     if (writeReport(path, text, noted) != kSaved) {
         forget();
-        m_app.ShowErrorBox("", 37032);
+        m_app.ShowErrorBox("", msg::SaveCancelled);
         return kSaveCancelled;
     }
     if (AppendLogbookRecord(m_app, m_files, logPath, pending.record) == -1) {

@@ -57,7 +57,7 @@ std::string PendingSavePath(const ProgramSettings& settings);
 // At start-up: completes the save that a kill or a power cut interrupted
 // (report and logbook line both written, a torn line moved aside), from the
 // note left in the program's folder. A save that cannot be completed is
-// reported with the report's name (39111) and its note kept for the next
+// reported with the report's name (msg::SaveInterruptedNoLogbookLine) and its note kept for the next
 // start. Returns 1 when a save was completed.
 int CompletePendingSave(CDeruridaApp& app, IObservationFiles& files);
 
@@ -69,7 +69,7 @@ class ReportSaver {
     // time after the officer's Yes); no logbook record. mode goes to the
     // findings screen (1 at exit, where "No Save" is offered).
     int SaveWeatherReport(int mode);
-    // SaveWeatherReport, then the logbook record. -1 (with 37032 shown) when
+    // SaveWeatherReport, then the logbook record. -1 (with msg::SaveCancelled shown) when
     // either was cancelled; the report and the logbook then stay in step.
     int SaveReportAndLogbook(int mode);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/MessageIds.h"
+
 class StringTable {
   public:
     // The table compiled into the program, read once.
@@ -21,7 +23,7 @@ class StringTable {
     // The entry as stored, or nullptr.
     const std::string* Find(int id) const;
     // The text of entry id in a language (1 Japanese, 0 English): the half on
-    // its side of the separator of entry 33208, or the whole entry when it has
+    // its side of the separator of entry msg::LanguageSeparator, or the whole entry when it has
     // none; empty when there is no such entry.
     std::string Text(int id, int language) const;
 
@@ -31,8 +33,8 @@ class StringTable {
     std::map<int, std::string> m_entries;
 };
 
-// The separator between the English and the Japanese half (entry 33208).
-inline constexpr int kSeparatorEntry = 33208;
+// The separator between the English and the Japanese half (entry msg::LanguageSeparator).
+inline constexpr int kSeparatorEntry = msg::LanguageSeparator;
 
 // The file as compiled in (generated from resources/strings.txt at build time).
 std::string_view BuiltinStringTableFile();

@@ -6,13 +6,13 @@
 #include <string_view>
 
 // Deck cargo height: empty is accepted; otherwise figures only, one figure
-// getting its "0" (7 -> 07). False (message 35001) for anything else.
+// getting its "0" (7 -> 07). False (message msg::NoDigits) for anything else.
 bool NormaliseDeckCargoHeight(std::string_view text, std::string& out);
 
 // Load-line departure: empty is accepted; otherwise an optional "+" or "-"
 // and at least one figure, nothing else. The result is the sign ("+" when
 // none was typed) and two figures: 5 -> +05, -3 -> -03, 123 -> +12. False
-// (message 35001) for anything else, a lone sign among them.
+// (message msg::NoDigits) for anything else, a lone sign among them.
 bool NormaliseLoadLineDeparture(std::string_view text, std::string& out);
 
 // The fixed data screen's reading of what the VOSClim screen returned: the

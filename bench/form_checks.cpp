@@ -52,7 +52,7 @@ struct Ship {
         app.fixedData.WindInput = 0;
         platform.clock.utc = testship::kObservationUtc;
         testship::WriteFiles(app, platform.clock.local);
-        form.Open();
+        form.openNewObservation();
         view.Attach(&form);
         const std::pair<int, const char*> observation[] = {
             {fid::LatDeg, "30"},

@@ -19,6 +19,7 @@
 
 #include "core/NumberText.h"
 #include "core/Struct_Weather.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -111,37 +112,37 @@ struct VisibilityLine {
 };
 constexpr VisibilityLine kVisibilityLines[] = {
     // No hydrometeors and no obscuration (ww 00-03): 10 km or more.
-    {[](int w) { return w <= 3; }, 97, 99, 33378},
+    {[](int w) { return w <= 3; }, 97, 99, msg::WeatherVisibilityBelow10Km},
     // Mist: 1 km to below 10 km.
-    {[](int w) { return w == 10; }, 94, 96, 33379},
+    {[](int w) { return w == 10; }, 94, 96, msg::WeatherVisibilityOutside1To10Km},
     // Lightning, precipitation in sight but distant, thunder, squalls, funnel
     // clouds: 4 km or more.
-    {[](int w) { return Between(w, 13, 15) || Between(w, 17, 19); }, 96, 99, 33380},
+    {[](int w) { return Between(w, 13, 15) || Between(w, 17, 19); }, 96, 99, msg::WeatherVisibilityBelow4Km},
     // Precipitation in sight, reaching the sea near the ship: 200 m to 4 km.
-    {[](int w) { return w == 16; }, 92, 96, 33381},
+    {[](int w) { return w == 16; }, 92, 96, msg::WeatherVisibilityOutside200mTo10Km},
     // Dust, shallow fog, freezing and mixed precipitation, snow, showers and
     // thunderstorms: below 20 km.
     {[](int w) {
          return IsOneOf(w, {6, 9, 11, 12}) || Between(w, 56, 63) || Between(w, 66, 73) ||
                 Between(w, 76, 81) || Between(w, 83, 99);
      },
-     90, 97, 33382},
+     90, 97, msg::WeatherVisibilityOver20Km},
     // Smoke, haze, slight or moderate drizzle, heavy rain: below 10 km.
     {[](int w) {
          return IsOneOf(w, {4, 5, 64, 65}) || Between(w, 50, 53);
      },
-     90, 96, 33383},
+     90, 96, msg::WeatherVisibilityOver10Km},
     // Fog at the time of observation: below 1 km.
-    {[](int w) { return Between(w, 42, 49); }, 90, 93, 33384},
+    {[](int w) { return Between(w, 42, 49); }, 90, 93, msg::WeatherVisibilityOver1Km},
     // Slight or moderate duststorm, drifting and blowing snow: 500 m or more.
-    {[](int w) { return Between(w, 30, 32) || w == 36 || w == 38; }, 93, 99, 33385},
+    {[](int w) { return Between(w, 30, 32) || w == 36 || w == 38; }, 93, 99, msg::WeatherVisibilityBelow500m},
     // Heavy drifting or blowing snow, heavy drizzle, heavy snow: below 500 m.
     {[](int w) {
          return IsOneOf(w, {37, 39, 54, 55, 74, 75});
      },
-     90, 92, 33386},
+     90, 92, msg::WeatherVisibilityOver500m},
     // Violent rain showers: below 4 km.
-    {[](int w) { return w == 82; }, 90, 95, 33387},
+    {[](int w) { return w == 82; }, 90, 95, msg::WeatherVisibilityOver4Km},
 };
 
 class Findings {
@@ -171,23 +172,23 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
 
     // What every report must carry: date and hour, position, cloud base,
     // visibility, total cloud, wind, the cloud group and the ship's movement.
-    if (AnyEmpty(Year, Month, GG, YY)) findings.Add(33009);
-    if (AnyEmpty(iw, GG, YY)) findings.Add(33359);
-    if (AnyEmpty(LaLa, LaMinutes, LoLoLo, LoMinutes, Qc)) findings.Add(33360);
-    if (h.empty()) findings.Add(33348);
-    if (VV.empty()) findings.Add(33349);
-    if (N.empty()) findings.Add(33350);
-    if (AnyEmpty(dd, ff)) findings.Add(33351);
-    if (Nh.empty()) findings.Add(33352);
-    if (CL.empty()) findings.Add(33353);
-    if (CM.empty()) findings.Add(33354);
-    if (CH.empty()) findings.Add(33355);
-    if (Ds.empty()) findings.Add(33356);
-    if (Vs.empty()) findings.Add(33357);
+    if (AnyEmpty(Year, Month, GG, YY)) findings.Add(msg::SaveNeedsDate);
+    if (AnyEmpty(iw, GG, YY)) findings.Add(msg::TimeGroupMissing);
+    if (AnyEmpty(LaLa, LaMinutes, LoLoLo, LoMinutes, Qc)) findings.Add(msg::PositionMissing);
+    if (h.empty()) findings.Add(msg::CloudHeightMissing);
+    if (VV.empty()) findings.Add(msg::VisibilityMissing);
+    if (N.empty()) findings.Add(msg::TotalCloudCoverMissing);
+    if (AnyEmpty(dd, ff)) findings.Add(msg::WindMissing);
+    if (Nh.empty()) findings.Add(msg::LowestCloudAmountMissing);
+    if (CL.empty()) findings.Add(msg::LowCloudTypeMissing);
+    if (CM.empty()) findings.Add(msg::MiddleCloudTypeMissing);
+    if (CH.empty()) findings.Add(msg::HighCloudTypeMissing);
+    if (Ds.empty()) findings.Add(msg::ShipDirectionMissing);
+    if (Vs.empty()) findings.Add(msg::ShipSpeedMissing);
 
     // The lowest cloud layer is part of the whole sky. N "/" reads as 0, so any
     // Nh beside a sky not observed is a finding too.
-    if (AllPresent(N, Nh) && Value(Nh) > Value(N)) findings.Add(33371);
+    if (AllPresent(N, Nh) && Value(Nh) > Value(N)) findings.Add(msg::LowestCloudAboveTotalCover);
 
     // The dew point and the wet bulb cannot be warmer than the dry bulb, nor the
     // dew point warmer than the wet bulb.
@@ -195,9 +196,9 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
     const int signedT = Signed(t, SnT == "1");
     const int signedD = Signed(Value(TdTdTd), SnTd == "1");
     const int signedB = Signed(Value(TbTbTb), WetBulbIsNegative(Sw));
-    if (AllPresent(SnT, TTT, SnTd, TdTdTd) && signedD > signedT) findings.Add(33361);
-    if (AllPresent(SnT, TTT, Sw, TbTbTb) && signedB > signedT) findings.Add(33362);
-    if (AllPresent(SnTd, TdTdTd, Sw, TbTbTb) && signedD > signedB) findings.Add(33363);
+    if (AllPresent(SnT, TTT, SnTd, TdTdTd) && signedD > signedT) findings.Add(msg::DewPointAboveAirTemp);
+    if (AllPresent(SnT, TTT, Sw, TbTbTb) && signedB > signedT) findings.Add(msg::WetBulbAboveAirTemp);
+    if (AllPresent(SnTd, TdTdTd, Sw, TbTbTb) && signedD > signedB) findings.Add(msg::DewPointAboveWetBulb);
 
     const bool hasLatitude = AllPresent(LaLa, LaMinutes);
     const int lat = LatitudeTenths(*this);
@@ -206,8 +207,8 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
     // Within 20 degrees of the equator there is no snow, ice or freezing
     // precipitation, now or in the past weather.
     if (hasLatitude && !ww.empty() && lat < kLowLatitudeTenths) {
-        if (IsSnowIceOrFreezingWeather(w)) findings.Add(33364);
-        if (Value(W1) == 7 && Value(W2) == 7) findings.Add(33365);
+        if (IsSnowIceOrFreezingWeather(w)) findings.Add(msg::WeatherImpossibleAtLatitude);
+        if (Value(W1) == 7 && Value(W2) == 7) findings.Add(msg::PastWeatherImpossibleAtLatitude);
     }
 
     // Showers, thunder and precipitation need the low cloud that gives them:
@@ -216,22 +217,26 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
     // cumulus or cumulonimbus calvus (CL 1-3), drizzle and fog want stratus
     // (CL 6 or 7). Each is looked at on its own.
     if (AllPresent(ww, CL)) {
-        if ((w == 89 || w == 90 || Between(w, 95, 99)) && !IsOneOf(CL, {"9", "3", "/"})) findings.Add(33366);
+        if ((w == 89 || w == 90 || Between(w, 95, 99)) && !IsOneOf(CL, {"9", "3", "/"}))
+            findings.Add(msg::ThunderWithoutCumulonimbus);
         if ((Between(w, 80, 88) || Between(w, 91, 94)) && !IsOneOf(CL, {"9", "8", "/", "3", "2"}))
-            findings.Add(33367);
-        if (Between(w, 60, 79) && Between(Value(CL), 1, 3)) findings.Add(33368);
-        if (Between(w, 40, 59) && !IsOneOf(CL, {"6", "7", "/"})) findings.Add(33369);
-        if ((w == 13 || w == 17 || w == 19) && !IsOneOf(CL, {"3", "9", "/"})) findings.Add(33370);
+            findings.Add(msg::ShowersWithoutCumuliform);
+        if (Between(w, 60, 79) && Between(Value(CL), 1, 3)) findings.Add(msg::SteadyPrecipitationFromCumulus);
+        if (Between(w, 40, 59) && !IsOneOf(CL, {"6", "7", "/"}))
+            findings.Add(msg::FogOrDrizzleWithoutStratus);
+        if ((w == 13 || w == 17 || w == 19) && !IsOneOf(CL, {"3", "9", "/"}))
+            findings.Add(msg::LightningWithoutCumulonimbus);
     }
     // Continuous rain and snow fall from nimbostratus or altostratus (CM 2 or 7).
-    if (AllPresent(ww, CM) && Between(w, 60, 79) && !IsOneOf(CM, {"7", "2", "/"})) findings.Add(33372);
+    if (AllPresent(ww, CM) && Between(w, 60, 79) && !IsOneOf(CM, {"7", "2", "/"}))
+        findings.Add(msg::SteadyPrecipitationWithoutNimbostratus);
 
     // Freezing rain (ww 66, 67) puts the ice accretion down to rain (Is 4; "7"
     // is let pass as well); under freezing drizzle (ww 56, 57) icing from fog
     // or rain (Is 2-5) is a finding.
     if (AllPresent(Is, ww)) {
-        if ((w == 66 || w == 67) && !IsOneOf(Is, {"4", "7"})) findings.Add(33373);
-        if ((w == 56 || w == 57) && Between(Value(Is), 2, 5)) findings.Add(33374);
+        if ((w == 66 || w == 67) && !IsOneOf(Is, {"4", "7"})) findings.Add(msg::FreezingRainIcingCause);
+        if ((w == 56 || w == 57) && Between(Value(Is), 2, 5)) findings.Add(msg::FreezingDrizzleIcingCause);
     }
 
     // Temperatures that are rare at low latitudes. Only the sign figures "0"
@@ -239,10 +244,10 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
     // and the other methods' figures give no finding.
     if (hasLatitude && AllPresent(SnT, TTT) && lat < kLowLatitudeTenths &&
         (SnT == "1" || (SnT == "0" && t < 140)))
-        findings.Add(33375);
+        findings.Add(msg::AirTempTooLowForLatitude);
     if (hasLatitude && AllPresent(Ss, TwTwTw) && lat < kWarmSeaTenths &&
         (Ss == "1" || (Ss == "0" && Value(TwTwTw) <= 50)))
-        findings.Add(33376);
+        findings.Add(msg::SeaTempTooLowForLatitude);
 
     // A strong wind raises a sea: wind waves lower than it would raise mean the
     // speed (knots) or the height (half metres) is misread.
@@ -251,7 +256,7 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
         const int hw = Value(HwHw);
         for (const WindSeaLimit& limit : kWindSeaLimits) {
             if (f >= limit.knots) {
-                if (hw < limit.halfMetres) findings.Add(33377);
+                if (hw < limit.halfMetres) findings.Add(msg::WindTooStrongForWaves);
                 break;
             }
         }
@@ -268,31 +273,36 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
     // (SnT "0") is looked at.
     if (AllPresent(SnT, TTT, ww) && SnT == "0" && t > 40) {
         if (IsOneOf(w, {56, 57}) || Between(w, 66, 79) || (t > 130 && IsSnowIceOrFreezingWeather(w)))
-            findings.Add(33388);
-        if (Between(w, 83, 86)) findings.Add(33389);
+            findings.Add(msg::WeatherAirTempOver10C);
+        if (Between(w, 83, 86)) findings.Add(msg::WeatherAirTempOver4C);
     }
     // Snow in the past weather, in either figure, each reported.
-    if (AllPresent(W1, SnT, TTT) && SnT == "0" && t > 130 && W1 == "7") findings.Add(33391);
-    if (AllPresent(W2, SnT, TTT) && SnT == "0" && t > 130 && W2 == "7") findings.Add(33391);
+    if (AllPresent(W1, SnT, TTT) && SnT == "0" && t > 130 && W1 == "7")
+        findings.Add(msg::PastWeatherAirTempOver13C);
+    if (AllPresent(W2, SnT, TTT) && SnT == "0" && t > 130 && W2 == "7")
+        findings.Add(msg::PastWeatherAirTempOver13C);
 
     // A steady barometer (a "4") has no change to report.
-    if (AllPresent(a, ppp) && a == "4" && ppp != "000") findings.Add(33390);
+    if (AllPresent(a, ppp) && a == "4" && ppp != "000") findings.Add(msg::SteadyTendencyWithChange);
 
     if (AllPresent(ww, N)) {
         // Fog with the sky invisible: N is "9" (or not observed).
-        if (IsOneOf(ww, {"43", "45", "47", "49"}) && !IsOneOf(N, {"9", "/"})) findings.Add(33392);
+        if (IsOneOf(ww, {"43", "45", "47", "49"}) && !IsOneOf(N, {"9", "/"}))
+            findings.Add(msg::FogSkyNotObscured);
         // Weather that falls from cloud, or cloud developing, under a clear sky.
-        if (N == "0" && (w == 3 || Between(w, 13, 17) || Between(w, 50, 99))) findings.Add(33393);
+        if (N == "0" && (w == 3 || Between(w, 13, 17) || Between(w, 50, 99)))
+            findings.Add(msg::WeatherUnderClearSky);
     }
     // Cirrostratus covering the whole sky (CH 7) means an overcast sky.
-    if (AllPresent(N, CH) && CH == "7" && N != "8") findings.Add(33394);
+    if (AllPresent(N, CH) && CH == "7" && N != "8") findings.Add(msg::CirrostratusSkyNotOvercast);
 
     // Without low cloud the lowest base is middle cloud, 1 km and up (h 6 and
     // above); without low or middle cloud it is high cloud, 2.5 km and up
     // (h 9). A missing h reads as the lowest base.
-    if (AllPresent(CL, CM, CH) && CL == "0" && Between(Value(CM), 1, 9) && Value(h) < 6) findings.Add(33395);
+    if (AllPresent(CL, CM, CH) && CL == "0" && Between(Value(CM), 1, 9) && Value(h) < 6)
+        findings.Add(msg::CloudBaseBelow1KmWithoutLowCloud);
     if (AllPresent(Nh, CL, CM, CH) && CL == "0" && CM == "0" && h != "9" && Between(Value(CH), 1, 9))
-        findings.Add(33397);
+        findings.Add(msg::CloudBaseBelow2500mWithoutLowOrMiddleCloud);
 
     // The cloud group as a whole against N: the sky invisible (N 9) wants
     // 89///, not observed (N /) 8////, clear (N 0) 80000; a low layer covering
@@ -300,26 +310,28 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
     // tests hold, the last one names what to correct.
     if (AllPresent(Nh, CL, CM, CH, N)) {
         const std::string g = Encode8NhCLCMCH();
-        int n = 0;
-        if (N == "9" && g != "89///") n = 1;
-        if (N == "/" && g != "8////") n = 2;
-        if (N == "0" && g != "80000") n = 3;
-        if (Nh == "8" && CL != "0" && !(CM == "/" && CH == "/")) n = 4;
-        if (Nh == "8" && CL == "0" && (CM == "0" || CH != "/")) n = 5;
-        if (n != 0) findings.Add(33399 + n);
+        int entry = 0;
+        if (N == "9" && g != "89///") entry = msg::ObscuredSkyCloudGroup;
+        if (N == "/" && g != "8////") entry = msg::UnknownSkyCloudGroup;
+        if (N == "0" && g != "80000") entry = msg::ClearSkyCloudGroup;
+        if (Nh == "8" && CL != "0" && !(CM == "/" && CH == "/")) entry = msg::LowOvercastHidesUpperClouds;
+        if (Nh == "8" && CL == "0" && (CM == "0" || CH != "/")) entry = msg::MiddleOvercastHidesHighCloud;
+        if (entry != 0) findings.Add(entry);
     }
 
     // A first swell of unknown direction (99) leaves no second swell to report.
-    if (AllPresent(dw1dw1, dw2dw2) && dw1dw1 == "99" && dw2dw2 != "//") findings.Add(33396);
+    if (AllPresent(dw1dw1, dw2dw2) && dw1dw1 == "99" && dw2dw2 != "//")
+        findings.Add(msg::SecondSwellAfterUnknownDirection);
     // A clear sky has no cloud base: h is "9" (2,500 m or more, or no cloud).
-    if (AllPresent(N, h) && N == "0" && h != "9") findings.Add(33398);
+    if (AllPresent(N, h) && N == "0" && h != "9") findings.Add(msg::ClearSkyCloudHeightNot9);
 
     // Ice cannot build up on the ship (Rs 1 slowly, 2 rapidly, code table
     // 3551) when the air is at 4 degC or warmer. Rs says whether ice is
     // building up; Is only says what it came from.
-    if (AllPresent(SnT, TTT, Rs) && SnT == "0" && t >= 40 && IsOneOf(Rs, {"1", "2"})) findings.Add(33399);
+    if (AllPresent(SnT, TTT, Rs) && SnT == "0" && t >= 40 && IsOneOf(Rs, {"1", "2"}))
+        findings.Add(msg::IcingInAirAbove4C);
 
-    if (VosClimDataMissing(fixed)) findings.Add(33406);
+    if (VosClimDataMissing(fixed)) findings.Add(msg::VosClimNoValue);
 
     return findings.Take();
 }

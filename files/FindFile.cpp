@@ -4,11 +4,12 @@
 #include <system_error>
 
 #include "app/CDeruridaApp.h"
+#include "resources/MessageIds.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kListingBrokeOff = 39105;
+constexpr int kListingBrokeOff = msg::FolderListingIncomplete;
 }
 
 bool CFindFile::SetFilePath(const std::string& folder, const std::string& text) {

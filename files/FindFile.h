@@ -14,7 +14,7 @@ class CFindFile {
     // Lists the entries of folder (not its sub-folders) that are not folders
     // and whose names contain text, letter case exact, in the order the folder
     // gives them. A folder that cannot be entered gives an empty list; an error
-    // part way keeps the names found so far and shows error 39105. False when
+    // part way keeps the names found so far and shows error msg::FolderListingIncomplete. False when
     // the listing did not reach the end of the folder.
     bool SetFilePath(const std::string& folder, const std::string& text);
     const std::vector<std::string>& Names() const { return m_names; }

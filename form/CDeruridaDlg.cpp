@@ -5,6 +5,7 @@
 #include "core/Formulas.h"
 #include "core/NumberText.h"
 #include "form/FormFields.h"
+#include "resources/MessageIds.h"
 
 CDeruridaDlg::CDeruridaDlg(CDeruridaApp& app, IFormView& view)
     : record(app.fixedData, app.items), m_app(app), m_view(view), m_groupIds([] {
@@ -15,7 +16,7 @@ CDeruridaDlg::CDeruridaDlg(CDeruridaApp& app, IFormView& view)
     text[fid::G9GGgg] = "9////";
 }
 
-void CDeruridaDlg::Open() {
+void CDeruridaDlg::openNewObservation() {
     silent = false;
     SetupCheck(true);
     silent = false;
@@ -24,7 +25,7 @@ void CDeruridaDlg::Open() {
     correctionLoaded = false;
 }
 
-void CDeruridaDlg::ReadForm() {
+void CDeruridaDlg::readForm() {
     for (const ElementField& f : kElementFields) text[f.id] = m_view.Text(f.id).substr(0, f.maxChars);
     for (const GroupField& g : kGroupFields) text[g.id] = m_view.Text(g.id).substr(0, g.maxChars);
     text[fid::SeaLevel] = m_view.Text(fid::SeaLevel);
@@ -36,7 +37,7 @@ void CDeruridaDlg::ReadForm() {
     applyHumidityRule();
 }
 
-void CDeruridaDlg::WriteForm() {
+void CDeruridaDlg::writeForm() {
     auto put = [this](int id) {
         // Only a changed text is written: writing clears the control's modified mark.
         if (m_view.Text(id) != text[id]) m_view.SetText(id, text[id]);
@@ -56,7 +57,7 @@ void CDeruridaDlg::WriteForm() {
 }
 
 void CDeruridaDlg::enableField(int id, bool enabled, bool empty) {
-    m_view.SetEnabled(id, enabled);
+    m_view.enableField(id, enabled);
     if (empty) {
         text[id].clear();
         if (!m_view.Text(id).empty()) m_view.SetText(id, "");
@@ -83,11 +84,11 @@ void CDeruridaDlg::applySwellRules() {
         s1Open = swell1, g4Editable = swell1, d2Editable = swell2, s2Open = swell2, g5Editable = swell2;
     }
     if (d1 != "99" && d1 != "00") m_view.SetReadOnly(fid::Swell1Dir, !swell1);
-    for (int id : {fid::Swell1Period, fid::Swell1Height}) m_view.SetEnabled(id, s1Open);
+    for (int id : {fid::Swell1Period, fid::Swell1Height}) m_view.enableField(id, s1Open);
     m_view.SetReadOnly(fid::G4Pw1Hw1, !g4Editable);
     m_view.SetReadOnly(fid::Swell2Dir, !d2Editable);
-    if (d1 != "99" && d1 != "00" && d2 != "00") m_view.SetEnabled(fid::Swell2Dir, swell2);
-    for (int id : {fid::Swell2Period, fid::Swell2Height}) m_view.SetEnabled(id, s2Open);
+    if (d1 != "99" && d1 != "00" && d2 != "00") m_view.enableField(fid::Swell2Dir, swell2);
+    for (int id : {fid::Swell2Period, fid::Swell2Height}) m_view.enableField(id, s2Open);
     m_view.SetReadOnly(fid::G5Pw2Hw2, !g5Editable);
 }
 
@@ -137,8 +138,10 @@ void CDeruridaDlg::RefreshStatus() {
 
 std::string CDeruridaDlg::StatusText() const {
     if (!m_statusShown) return std::string();
-    // 39201: "%s saved, logbook line %d added"; 39202 without the line's number.
-    std::string t = m_app.LoadText(m_statusLogbookLine > 0 ? 39201 : 39202);
+    // msg::SavedWithLogbookLine: "%s saved, logbook line %d added"; msg::SavedWithLogbookLineUncounted
+    // without the line's number.
+    std::string t = m_app.LoadText(m_statusLogbookLine > 0 ? msg::SavedWithLogbookLine
+                                                           : msg::SavedWithLogbookLineUncounted);
     if (const std::size_t at = t.find("%s"); at != std::string::npos) t.replace(at, 2, m_statusReport);
     if (const std::size_t at = t.find("%d"); at != std::string::npos)
         t.replace(at, 2, numtext::FormatInt(m_statusLogbookLine));

@@ -23,7 +23,7 @@ class CDeruridaDlg {
     CDeruridaDlg(CDeruridaApp& app, IFormView& view);
 
     // Opening sequence, once the window's controls exist.
-    void Open();
+    void openNewObservation();
 
     // Setup check: locks the form (state 1..4 and its message) or unlocks it
     // and starts a new observation. True when the setup is complete.
@@ -39,8 +39,8 @@ class CDeruridaDlg {
 
     // The exchange between the form variables and the window. Both apply the
     // swell rules and the humidity rule afterwards.
-    void ReadForm();
-    void WriteForm();
+    void readForm();
+    void writeForm();
 
     // Group display: builds the group of a group field from the record.
     void DisplayGroup(int groupId);
@@ -107,7 +107,7 @@ class CDeruridaDlg {
     int LandCheck();
     std::string SeaMapTileName();
     void SeaMapCell(const std::string& tileName, int& column, int& row);
-    int PositionChangeCheck();  // 0, 36001 or 36002
+    int PositionChangeCheck();  // 0, msg::LatitudeChangeUnusual or msg::LongitudeChangeUnusual
     bool PreviousPosition(int& longitude, int& latitude, int& quadrant);
     bool ComputeShipMovement(std::string& dsText, std::string& vsText);
     void UpdateShipMovement();

@@ -42,13 +42,13 @@ void CDeruridaDlg::MoveOnAfterScreen(int fieldId) {
     bool after = false;
     for (const ElementField& f : kElementFields) {
         if (after && m_view.Enabled(f.id)) {
-            m_view.SetFocus(f.id);
+            m_view.focusField(f.id);
             return;
         }
         if (f.id == fieldId) after = true;
     }
     // The next stop is the group panel's first field: the officer stays on the element.
-    m_view.SetFocus(fieldId);
+    m_view.focusField(fieldId);
 }
 
 std::string CDeruridaDlg::FieldText(int id) {
@@ -63,7 +63,7 @@ void CDeruridaDlg::MarkModified() {
 
 bool CDeruridaDlg::Refuse(int fieldId, int messageId, int failFlag) {
     ReportError(messageId);
-    WriteForm();
+    writeForm();
     if (failFlag >= 0 && failFlag < FailCount) fail[failFlag] = true;
     TakeFocusBack(fieldId);
     return false;
@@ -72,7 +72,7 @@ bool CDeruridaDlg::Refuse(int fieldId, int messageId, int failFlag) {
 void CDeruridaDlg::TakeFocusBack(int fieldId) {
     if (m_takingFocusBack) return;
     m_takingFocusBack = true;
-    m_view.SetFocus(fieldId);
+    m_view.focusField(fieldId);
     m_takingFocusBack = false;
 }
 
@@ -131,5 +131,5 @@ void CDeruridaDlg::CheckAllElements() {
     for (int id : order2) CheckField(id);
     text[fid::GIce] = "ICE";
     text[fid::GCallSign] = m_app.fixedData.CallSign;
-    WriteForm();
+    writeForm();
 }

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ bool CDeruridaDlg::SetupCheck(bool opening) {
         NewObservation();
         completedOnce = true;
         const bool card0 = m_app.fixedData.CardType == 0;
-        for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast}) m_view.SetEnabled(id, card0);
+        for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast}) m_view.enableField(id, card0);
         return true;
     }
     m_view.SetMenuEnabled(cmd::CorrectReports, false);
@@ -122,7 +123,8 @@ bool CDeruridaDlg::SetupCheck(bool opening) {
         m_setupState = 4;
     else
         m_setupState = 2;
-    static const int kMessages[] = {0, 37004, 37005, 37006, 37025};
+    static const int kMessages[] = {0, msg::FixedDataPlease, msg::ObservationItemsPlease,
+                                    msg::FixedDataAndItemsPlease, msg::SelectFolder};
     m_app.ShowErrorBox("", kMessages[m_setupState]);
     return false;
 }
@@ -133,31 +135,31 @@ void CDeruridaDlg::ApplySettings(Scope scope) {
     // neighbours for good: every setting change starts them afresh.
     for (bool& flag : fail) flag = false;
     if (scope != Scope::ObservationItems) {
-        m_view.SetEnabled(fid::SeaLevel, false);
+        m_view.enableField(fid::SeaLevel, false);
         const bool recorder = f.WaveRecorder == 0;
         enableField(fid::RecorderPeriod, recorder, !recorder);
         enableField(fid::RecorderHeight, recorder, !recorder);
-        m_view.SetEnabled(fid::G1PaPaHaHa, recorder);
+        m_view.enableField(fid::G1PaPaHaHa, recorder);
         text[fid::G1PaPaHaHa] = recorder ? "1****" : "";
 
         const bool psychrometer = f.DewPointMethod == 1;
         for (int id : {fid::AirTemp, fid::WetBulb, fid::Freeze, fid::G8SwTbTbTb})
-            m_view.SetEnabled(id, psychrometer);
-        for (int id : {fid::DryBulb, fid::DewPoint, fid::G2SnTdTdTd}) m_view.SetEnabled(id, !psychrometer);
-        m_view.SetEnabled(fid::Humidity, f.HumidityMethod == 0);
+            m_view.enableField(id, psychrometer);
+        for (int id : {fid::DryBulb, fid::DewPoint, fid::G2SnTdTdTd}) m_view.enableField(id, !psychrometer);
+        m_view.enableField(fid::Humidity, f.HumidityMethod == 0);
 
         if (f.WindInput == 0 && f.VosClimStatus == 0) {
             for (int id : {fid::TrueDir, fid::TrueSpeed, fid::ApparentDir, fid::ApparentSpeed, fid::Heading,
                            fid::ShipSpeed, fid::Course})
-                m_view.SetEnabled(id, true);
+                m_view.enableField(id, true);
         } else if (f.WindInput == 0) {
-            for (int id : {fid::TrueDir, fid::TrueSpeed}) m_view.SetEnabled(id, true);
+            for (int id : {fid::TrueDir, fid::TrueSpeed}) m_view.enableField(id, true);
             for (int id : {fid::ApparentDir, fid::ApparentSpeed}) enableField(id, false, true);
-            for (int id : {fid::Heading, fid::ShipSpeed, fid::Course}) m_view.SetEnabled(id, false);
+            for (int id : {fid::Heading, fid::ShipSpeed, fid::Course}) m_view.enableField(id, false);
         } else {
             for (int id : {fid::TrueDir, fid::TrueSpeed}) enableField(id, false, true);
             for (int id : {fid::ApparentDir, fid::ApparentSpeed, fid::Heading, fid::ShipSpeed, fid::Course})
-                m_view.SetEnabled(id, true);
+                m_view.enableField(id, true);
         }
     }
     if (scope != Scope::FixedData) {
@@ -167,12 +169,12 @@ void CDeruridaDlg::ApplySettings(Scope scope) {
             clearItemElements(record, entry.item, observed);
         }
     }
-    ReadForm();
+    readForm();
     for (int id :
          {fid::G2PwPwHwHw, fid::G3dw1dw2, fid::G4Pw1Hw1, fid::G5Pw2Hw2, fid::G6IsEsEsRs, fid::G7wwW1W2,
           fid::G8NhCLCMCH, fid::GIceGroup, fid::GiRiXhVV, fid::G1PaPaHaHa, fid::GNddff})
         DisplayGroup(id);
-    WriteForm();
+    writeForm();
 }
 
 void CDeruridaDlg::SetFixedRecordElements() {
@@ -209,6 +211,6 @@ void CDeruridaDlg::NewObservation() {
     record.SetDateTime(text[fid::Year], text[fid::Month], text[fid::Day], text[fid::Hour]);
     currentYear = now.year;
     DisplayGroup(fid::GYYGGiw);
-    WriteForm();
-    WriteForm();
+    writeForm();
+    writeForm();
 }

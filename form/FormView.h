@@ -12,14 +12,14 @@ class IFormView {
     // Writing a text that differs from the control's clears its modified mark.
     virtual void SetText(int id, const std::string& text) = 0;
     virtual bool Enabled(int id) const = 0;
-    virtual void SetEnabled(int id, bool enabled) = 0;
+    virtual void enableField(int id, bool enabled) = 0;
     virtual void SetReadOnly(int id, bool readOnly) = 0;
     virtual bool ReadOnly(int id) const = 0;
     virtual bool Modified(int id) const = 0;
     virtual void SetModified(int id, bool modified) = 0;
     virtual bool Checked(int id) const = 0;  // radio buttons
     virtual void SetChecked(int id, bool checked) = 0;
-    virtual void SetFocus(int id) = 0;
+    virtual void focusField(int id) = 0;
     virtual int Focus() const = 0;  // id of the control with the focus, 0 when none
     virtual void SetMenuEnabled(int commandId, bool enabled) = 0;
     virtual void SetAllControlsEnabled(bool enabled) = 0;

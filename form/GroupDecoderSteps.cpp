@@ -20,13 +20,13 @@ bool Figures(std::string_view s, std::string_view allowed) {
 }
 
 std::string GroupText(CDeruridaDlg& form, int groupId) {
-    form.ReadForm();
+    form.readForm();
     return form.text[groupId];
 }
 
 bool ClearGroup(CDeruridaDlg& form, int groupId) {
     form.DisplayGroup(groupId);
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
@@ -52,7 +52,7 @@ bool RefuseGroup(CDeruridaDlg& form, int groupId, int messageId) {
 }
 
 bool Refocus(CDeruridaDlg& form, int groupId) {
-    form.WriteForm();
+    form.writeForm();
     // A refused group and a refused field (a group refused earlier, or a sea
     // temperature a loaded report brought in beyond what the field takes)
     // share one guard against pulling the focus to and fro.
@@ -70,7 +70,7 @@ void ClearField(CDeruridaDlg& form, int fieldId) {
 
 bool Finish(CDeruridaDlg& form, int groupId) {
     form.DisplayGroup(groupId);
-    form.WriteForm();
+    form.writeForm();
     form.Accepted();
     return true;
 }

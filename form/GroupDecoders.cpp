@@ -13,6 +13,7 @@
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
 #include "form/TemperatureChecks.h"
+#include "resources/MessageIds.h"
 
 using namespace groupdecoders;
 
@@ -85,7 +86,7 @@ bool finishPositionGroup(CDeruridaDlg& form, int id, int partnerId, bool decoded
     const std::string partner = form.text[partnerId];
     form.DisplayGroup(id);
     form.text[partnerId] = partner;
-    form.WriteForm();
+    form.writeForm();
     if (decoded) form.Accepted();
     return true;
 }
@@ -186,7 +187,7 @@ bool decodeiRiXhVV(CDeruridaDlg& form) {
     if (g.size() != 5 || g[0] != '4' || !Figures(g.substr(2), "*/")) return RefuseGroup(form, id);
     const std::string h = Element(g, 2, 1), vv = Element(g, 3, 2);
     if (!form.silent && !vv.empty() && vv != "//" && (!AllDigits(vv) || vv[0] != '9'))
-        return RefuseGroup(form, id, 35200);
+        return RefuseGroup(form, id, msg::VisibilityOutOfRange);
     r.h = h;
     r.VV = vv;
     if (hObserved) PutField(form, fid::CloudHeight, cloudBaseMetres(h));
@@ -210,7 +211,7 @@ void fffFocusRule(CDeruridaDlg& form, int nextId) {
     if (form.view().Focus() != fid::G00fff) return;
     const std::string nddff = form.text[fid::GNddff];
     if (nddff.size() == 5 && nddff.compare(3, 2, "99") == 0) return;
-    form.view().SetFocus(nextId);
+    form.view().focusField(nextId);
 }
 
 bool decodeNddff(CDeruridaDlg& form) {
@@ -228,7 +229,7 @@ bool decodeNddff(CDeruridaDlg& form) {
         ClearField(form, fid::TrueSpeed);
         form.DisplayGroup(id);
         form.text[fid::G00fff] = "00***";
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
@@ -253,7 +254,8 @@ bool decodeNddff(CDeruridaDlg& form) {
         }
         return RefuseGroup(form, id);
     }
-    if (!form.silent && AllDigits(ff) && !ff.empty() && numtext::LeadingInt(ff) > 80 && !form.Warn(36003))
+    if (!form.silent && AllDigits(ff) && !ff.empty() && numtext::LeadingInt(ff) > 80 &&
+        !form.Warn(msg::WindSpeedUnusual))
         return Refocus(form, id);
     if (ff == "00") dd = "00";
     if (dd == "00") ff = "00";
@@ -297,7 +299,7 @@ bool decode00fff(CDeruridaDlg& form) {
         r.fff.clear();
         form.DisplayGroup(id);
         form.text[id] = "00***";
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
@@ -345,10 +347,11 @@ bool decode1SnTTT(CDeruridaDlg& form) {
     Finish(form, id);
     fffFocusRule(form, fid::GNddff);
     if (psychrometer) {
-        if (NotAboveCheck(form, form.text[fid::WetBulb], form.text[fid::AirTemp], 35033, id, fid::G8SwTbTbTb))
+        if (NotAboveCheck(form, form.text[fid::WetBulb], form.text[fid::AirTemp], msg::WetBulbExceedsAirTemp,
+                          id, fid::G8SwTbTbTb))
             RecomputeDewPointFromPsychrometer(form);
-    } else if (NotAboveCheck(form, form.text[fid::DewPoint], form.text[fid::DryBulb], 35032, id,
-                             fid::G2SnTdTdTd)) {
+    } else if (NotAboveCheck(form, form.text[fid::DewPoint], form.text[fid::DryBulb],
+                             msg::DewPointExceedsAirTemp, id, fid::G2SnTdTdTd)) {
         RecomputeWetBulbFromDewPoint(form);
     }
     return true;
@@ -372,13 +375,13 @@ bool decode2SnTdTdTd(CDeruridaDlg& form) {
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '2' || !AllDigits(g)) return RefuseGroup(form, id);
-    if (g[1] != '0' && g[1] != '1') return RefuseGroup(form, id, 35009);
+    if (g[1] != '0' && g[1] != '1') return RefuseGroup(form, id, msg::DewPointSignNotZeroOrOne);
     r.SnTd = g.substr(1, 1);
     r.TdTdTd = g.substr(2);
     PutField(form, fid::DewPoint, TemperatureText(r.SnTd == "1", r.TdTdTd));
     Finish(form, id);
-    if (hygrometer &&
-        NotAboveCheck(form, form.text[fid::DewPoint], form.text[fid::DryBulb], 35032, id, fid::G1SnTTT))
+    if (hygrometer && NotAboveCheck(form, form.text[fid::DewPoint], form.text[fid::DryBulb],
+                                    msg::DewPointExceedsAirTemp, id, fid::G1SnTTT))
         RecomputeWetBulbFromDewPoint(form);
     return true;
 }
@@ -421,7 +424,8 @@ bool decode5appp(CDeruridaDlg& form) {
     form.MarkModified();
     if (g.size() != 5 || g[0] != '5') return RefuseGroup(form, id);
     const std::string a = Element(g, 1, 1), ppp = Element(g, 2, 3);
-    if (!(a.empty() || a == "/" || (IsDigit(a[0]) && a[0] <= '8'))) return RefuseGroup(form, id, 35026);
+    if (!(a.empty() || a == "/" || (IsDigit(a[0]) && a[0] <= '8')))
+        return RefuseGroup(form, id, msg::TendencyTypeOutOfRange);
     if (!ppp.empty() && (!AllDigits(ppp) || numtext::LeadingInt(ppp) > 990)) return RefuseGroup(form, id);
     if (!form.silent && !ppp.empty() && !CheckTendencyAmount(form, numtext::LeadingInt(ppp)))
         return Refocus(form, id);
@@ -508,7 +512,7 @@ bool decode9GGgg(CDeruridaDlg& form) {
         r.ExactGG.clear();
         r.Exactgg.clear();
         form.text[id] = "9////";
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
@@ -521,9 +525,10 @@ bool decode9GGgg(CDeruridaDlg& form) {
     if (!form.silent && AllDigits(r.GG) && !r.GG.empty()) {
         const int diff = numtext::LeadingInt(gg) - numtext::LeadingInt(r.GG);
         // The barometer is read up to an hour before the standard hour, also across midnight.
-        if (diff != -1 && diff != 0 && diff != 23 && !form.Warn(36008)) return Refocus(form, id);
+        if (diff != -1 && diff != 0 && diff != 23 && !form.Warn(msg::OffStandardHour))
+            return Refocus(form, id);
     }
-    if (numtext::LeadingInt(mm) > 59) return RefuseGroup(form, id, 35300);
+    if (numtext::LeadingInt(mm) > 59) return RefuseGroup(form, id, msg::MinuteOutOfRange);
     r.ExactGG = gg;
     r.Exactgg = mm;
     return Finish(form, id);
@@ -581,11 +586,11 @@ bool CDeruridaDlg::DecodeGroup(int groupId) {
         case fid::GTransmit:
         case fid::GCallSign:
             text[fid::GCallSign] = m_app.fixedData.CallSign;
-            WriteForm();
+            writeForm();
             return true;
         case fid::GIce:
             text[fid::GIce] = "ICE";
-            WriteForm();
+            writeForm();
             return true;
         default:
             return true;
@@ -598,7 +603,7 @@ bool CDeruridaDlg::DecodeGroup(int groupId) {
 // hour. 00fff is read by Nddff.
 void CDeruridaDlg::DecodeAllGroups() {
     text[fid::GCallSign] = m_app.fixedData.CallSign;
-    WriteForm();
+    writeForm();
     static const int kOrder[] = {
         fid::GYYGGiw,    fid::G8SwTbTbTb, fid::G2SnTdTdTd, fid::G5appp,    fid::G0SsTwTwTw, fid::GQcLoLoLoLo,
         fid::G99LaLaLa,  fid::G222DsVs,   fid::G4PPPP,     fid::GIceGroup, fid::G8NhCLCMCH, fid::GNddff,

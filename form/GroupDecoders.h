@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/ObservationItems.h"
+#include "resources/MessageIds.h"
 
 class CDeruridaDlg;
 
@@ -34,7 +35,7 @@ std::string Element(const std::string& group, std::size_t from, std::size_t len)
 
 // A malformed or refused group: the message (no box while silent), the form
 // written back, the focus back on the group. Nothing is stored. False.
-bool RefuseGroup(CDeruridaDlg& form, int groupId, int messageId = 35002);
+bool RefuseGroup(CDeruridaDlg& form, int groupId, int messageId = msg::InputError);
 // A question answered No (or a check that refused with its own box): the form
 // written back and the focus back on the group. False.
 bool Refocus(CDeruridaDlg& form, int groupId);

@@ -9,6 +9,7 @@
 #include "form/FormFields.h"
 #include "form/GroupDecoders.h"
 #include "form/TemperatureChecks.h"
+#include "resources/MessageIds.h"
 
 namespace groupdecoders {
 
@@ -66,7 +67,7 @@ bool Decode0SsTwTwTw(CDeruridaDlg& form) {
     const bool negative = (g[1] - '0') % 2 == 1;
     const std::string t = TemperatureText(negative, g.substr(2));
     const int tenths = number(g.substr(2)) * (negative ? -1 : 1);
-    if (!form.silent && (tenths < -20 || tenths > 370)) return RefuseGroup(form, id, 35017);
+    if (!form.silent && (tenths < -20 || tenths > 370)) return RefuseGroup(form, id, msg::SeaTempOutOfRange);
     r.Ss = g.substr(1, 1);
     r.TwTwTw = g.substr(2);
     PutField(form, fid::SeaTemp, t);
@@ -88,7 +89,8 @@ bool Decode1PaPaHaHa(CDeruridaDlg& form) {
     if (g.size() != 5 || g[0] != '1' || !waveElement(g.substr(1, 2)) || !waveElement(g.substr(3, 2)))
         return RefuseGroup(form, id);
     const std::string period = Element(g, 1, 2), height = Element(g, 3, 2);
-    if (!form.silent && period == "00" && height != "00") return RefuseGroup(form, id, 35028);
+    if (!form.silent && period == "00" && height != "00")
+        return RefuseGroup(form, id, msg::WavePeriodZeroNeedsZeroHeight);
     r.PaPa = period;
     r.HaHa = height;
     PutField(form, fid::RecorderPeriod, period);
@@ -137,12 +139,17 @@ bool Decode2PwPwHwHw(CDeruridaDlg& form) {
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '2' || !waveElement(g.substr(1, 2)) || !waveElement(g.substr(3, 2)))
-        return RefuseGroup(form, id, 35155);
+        return RefuseGroup(form, id, msg::WindWaveHeightOutOfRange);
     const std::string period = Element(g, 1, 2), height = Element(g, 3, 2);
     if (!form.silent) {
-        if (period == "00" && height != "00") return RefuseGroup(form, id, 35201);
-        if (period == "99" && height != "//") return RefuseGroup(form, id, 35202);
-        if (!waveRanges(form, id, period, height, {20, 36009, 35154, 36011, 35155, true})) return false;
+        if (period == "00" && height != "00")
+            return RefuseGroup(form, id, msg::WindWavePeriodZeroNeedsZeroHeight);
+        if (period == "99" && height != "//")
+            return RefuseGroup(form, id, msg::WindWavePeriod99NeedsSlashHeight);
+        if (!waveRanges(form, id, period, height,
+                        {20, msg::WindWavePeriodUnusual, msg::WindWavePeriodOutOfRange,
+                         msg::WindWaveHeightUnusual, msg::WindWaveHeightOutOfRange, true}))
+            return false;
     }
     r.PwPw = period;
     r.HwHw = height;
@@ -171,10 +178,10 @@ bool Decode3dw1dw2(CDeruridaDlg& form) {
     auto direction = [](const std::string& d) {
         return d.empty() || d == "//" || d == "00" || (numeric(d) && number(d) >= 1 && number(d) <= 36);
     };
-    if (g.size() != 5 || g[0] != '3') return RefuseGroup(form, id, 35156);
+    if (g.size() != 5 || g[0] != '3') return RefuseGroup(form, id, msg::SwellDirOutOfRange);
     const std::string dw1 = Element(g, 1, 2), dw2 = Element(g, 3, 2);
-    if (!direction(dw2)) return RefuseGroup(form, id, 39025);
-    if (!(direction(dw1) || dw1 == "99")) return RefuseGroup(form, id, 35156);
+    if (!direction(dw2)) return RefuseGroup(form, id, msg::SecondSwellDirOutOfRange);
+    if (!(direction(dw1) || dw1 == "99")) return RefuseGroup(form, id, msg::SwellDirOutOfRange);
     r.dw1dw1 = dw1;
     r.dw2dw2 = dw2;
     if (swell1) PutField(form, fid::Swell1Dir, dw1);
@@ -209,7 +216,10 @@ bool DecodeSwellGroup(CDeruridaDlg& form, int id) {
         !waveElement(g.substr(3, 2)))
         return RefuseGroup(form, id);
     const std::string p = Element(g, 1, 2), h = Element(g, 3, 2);
-    if (!waveRanges(form, id, p, h, {25, 36010, 35157, 36012, 35158, false})) return false;
+    if (!waveRanges(form, id, p, h,
+                    {25, msg::SwellPeriodUnusual, msg::SwellPeriodOutOfRange, msg::SwellHeightUnusual,
+                     msg::SwellHeightOutOfRange, false}))
+        return false;
     period = p;
     height = h;
     if (observed) {
@@ -225,7 +235,7 @@ bool Decode6IsEsEsRs(CDeruridaDlg& form) {
     Struct_Weather& r = form.record;
     if (!Observed(form, ObservationItems::IceAccretion)) {
         form.text[id] = "6////";
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     if (IsClearForm(g, {"6", "6****"})) {
@@ -241,8 +251,9 @@ bool Decode6IsEsEsRs(CDeruridaDlg& form) {
         !(es.empty() || es == "//" || numeric(es)))
         return RefuseGroup(form, id);
     const std::string is = Element(g, 1, 1), rs = Element(g, 4, 1);
-    if (!form.silent && !is.empty() && (is < "1" || is > "5")) return RefuseGroup(form, id, 35209);
-    if (!form.silent && !rs.empty() && rs > "4") return RefuseGroup(form, id, 35210);
+    if (!form.silent && !is.empty() && (is < "1" || is > "5"))
+        return RefuseGroup(form, id, msg::IcingCauseOutOfRange);
+    if (!form.silent && !rs.empty() && rs > "4") return RefuseGroup(form, id, msg::IcingRateOutOfRange);
     r.Is = is;
     r.EsEs = es;
     r.Rs = rs;
@@ -268,7 +279,7 @@ bool Decode8SwTbTbTb(CDeruridaDlg& form) {
             form.DisplayGroup(fid::G2SnTdTdTd);
         }
         form.text[id] = "8****";
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
@@ -281,8 +292,8 @@ bool Decode8SwTbTbTb(CDeruridaDlg& form) {
     form.wetBulbFrozen = r.Sw == "2" ? 0 : -1;
     PutField(form, fid::WetBulb, TemperatureText(r.Sw == "1" || r.Sw == "2" || r.Sw == "6", r.TbTbTb));
     Finish(form, id);
-    if (psychrometer &&
-        NotAboveCheck(form, form.text[fid::WetBulb], form.text[fid::AirTemp], 35033, id, fid::G1SnTTT))
+    if (psychrometer && NotAboveCheck(form, form.text[fid::WetBulb], form.text[fid::AirTemp],
+                                      msg::WetBulbExceedsAirTemp, id, fid::G1SnTTT))
         RecomputeDewPointFromPsychrometer(form);
     return true;
 }

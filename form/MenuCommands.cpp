@@ -10,7 +10,7 @@ namespace {
 void enableLoadingButtons(CDeruridaDlg& form) {
     // Only a card with values for full load and in ballast has a loading state.
     const bool pairs = form.app().fixedData.CardType == 0;
-    for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast}) form.view().SetEnabled(id, pairs);
+    for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast}) form.view().enableField(id, pairs);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void FixedDataCommand(CDeruridaDlg& form, IShipSettingsScreens& screens) {
     const FixedShipData& f = app.fixedData;
     form.loadingState = f.CardType == 0 ? f.LoadState : -1;
     form.text[fid::GCallSign] = f.CallSign;
-    form.WriteForm();
+    form.writeForm();
     // A change of psychrometer or hygrometer, of true or apparent wind, or of
     // the card changes what the temperature, wind and pressure groups hold.
     form.DecodeGroup(fid::G8SwTbTbTb);
@@ -45,11 +45,11 @@ void FixedDataCommand(CDeruridaDlg& form, IShipSettingsScreens& screens) {
     form.silent = false;
     if (!form.completedOnce) form.SetupCheck(false);
 
-    form.WriteForm();
+    form.writeForm();
     form.view().SetMenuEnabled(cmd::VosClim, VosClimCommandEnabled(form));
     enableLoadingButtons(form);
     RecomputeSeaLevelPressure(form);
-    form.view().SetFocus(fid::Year);
+    form.view().focusField(fid::Year);
 }
 
 void ObservationItemsCommand(CDeruridaDlg& form, IShipSettingsScreens& screens) {
@@ -61,8 +61,8 @@ void ObservationItemsCommand(CDeruridaDlg& form, IShipSettingsScreens& screens) 
     form.ApplySettings(CDeruridaDlg::Scope::ObservationItems);
     // iX follows whether present and past weather are observed.
     form.SetFixedRecordElements();
-    form.WriteForm();
-    form.view().SetFocus(fid::Year);
+    form.writeForm();
+    form.view().focusField(fid::Year);
 }
 
 void VosClimCommand(CDeruridaDlg& form, IShipSettingsScreens& screens) {

@@ -10,6 +10,7 @@
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ int CDeruridaDlg::PositionChangeCheck() {
     if (lonChange > 180.0) lonChange = 360.0 - lonChange;
     const double dLon = lonChange / 3.0;
     int result = 0;
-    if (dLat > 0.7) result = 36001;
+    if (dLat > 0.7) result = msg::LatitudeChangeUnusual;
     // Meridians close in towards the poles, so the same run makes a larger
     // change of longitude; north of 80 deg it says nothing.
     double limit = 0.0;
@@ -184,7 +185,7 @@ int CDeruridaDlg::PositionChangeCheck() {
         limit = 2.0;
     else if (lat2 < 800)
         limit = 2.7;
-    if (lat2 < 800 && dLon > limit) result = 36002;
+    if (lat2 < 800 && dLon > limit) result = msg::LongitudeChangeUnusual;
     return result;
 }
 
@@ -210,7 +211,7 @@ bool CDeruridaDlg::ComputeShipMovement(std::string& dsText, std::string& vsText)
         dsText = dsOfCourse(courseDefined ? CourseMadeGood(lat1, lon1, qc1, lat2, lon2, qc2) : -1);
         vsText = vsOfSpeed(speedKt);
     }
-    WriteForm();
+    writeForm();
     return true;
 }
 
@@ -220,7 +221,7 @@ void CDeruridaDlg::UpdateShipMovement() {
     record.Ds = text[fid::Ds];
     record.Vs = text[fid::Vs];
     text[fid::G222DsVs] = record.Encode222DsVs();
-    WriteForm();
+    writeForm();
 }
 
 void CDeruridaDlg::SetBusyDisplay(IBusyDisplay* display) {
@@ -245,7 +246,7 @@ int CDeruridaDlg::CheckPositionOnLeave() {
 
     std::string msgs;
     const int land = LandCheck();
-    if (land == LandLand) msgs += withoutLineBreaks(m_app.LoadText(37011)) + "\r\n";
+    if (land == LandLand) msgs += withoutLineBreaks(m_app.LoadText(msg::PositionOnLand)) + "\r\n";
     if (const int change = PositionChangeCheck()) msgs += withoutLineBreaks(m_app.LoadText(change)) + "\r\n";
     if (busyWindow) busyWindow->ShowBusyWindow(true);
     if (msgs.empty()) return land;
@@ -262,7 +263,7 @@ void CDeruridaDlg::RecheckAfterTimeChange() {
     const bool wasSilent = silent;
     silent = true;
     std::string msgs;
-    if (LandCheck() == LandLand) msgs += withoutLineBreaks(m_app.LoadText(37011)) + "\r\n";
+    if (LandCheck() == LandLand) msgs += withoutLineBreaks(m_app.LoadText(msg::PositionOnLand)) + "\r\n";
     LoadPreviousReport(*this);
     if (const int change = PositionChangeCheck()) msgs += withoutLineBreaks(m_app.LoadText(change)) + "\r\n";
     if (!FieldText(fid::Barometer).empty()) FillTendency(*this);

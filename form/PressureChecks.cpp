@@ -17,6 +17,7 @@
 #include "form/FormFields.h"
 #include "form/TemperatureChecks.h"
 #include "platform/ObservationFiles.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -97,30 +98,30 @@ bool otherPressureOrTemperatureFailed(const CDeruridaDlg& form) {
 
 bool checkBarometer(CDeruridaDlg& form) {
     if (otherPressureOrTemperatureFailed(form)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string reading = form.FieldText(fid::Barometer);
     if (reading.empty()) {
         form.text[fid::Barometer] = CDeruridaDlg::Blanks(fid::Barometer);
         emptySeaLevelPressure(form);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
     reading = CutAfterFirstDecimal(reading);
     if (hasBlankInside(reading) || !IsReadingText(reading))
-        return form.Refuse(fid::Barometer, 35024, CDeruridaDlg::FailBarometer);
+        return form.Refuse(fid::Barometer, msg::PressureReadingOutOfRange, CDeruridaDlg::FailBarometer);
     const double readingHpa = numtext::LeadingDouble(reading);
     const long long tenths = seaLevelTenths(form, readingHpa);
     if (!CheckSeaLevelPressure(form, static_cast<double>(tenths) / 10.0)) {
-        form.WriteForm();
+        form.writeForm();
         form.fail[CDeruridaDlg::FailBarometer] = true;
         form.TakeFocusBack(fid::Barometer);
         return false;
     }
     form.text[fid::Barometer] = numtext::FormatFixed(readingHpa, 1, 6, true);
     storeSeaLevelPressure(form, tenths);
-    form.WriteForm();
+    form.writeForm();
     // The psychrometer's dew point and the hygrometer's wet bulb both depend
     // on the pressure the thermometers stood at.
     RecomputeTemperaturesAfterPressureChange(form);
@@ -134,21 +135,21 @@ void enterBarometer(CDeruridaDlg& form) {
 }
 
 bool checkTendencyType(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     const std::string a = form.FieldText(fid::Tendency);
     if (a.empty()) {
         form.text[fid::Tendency] = CDeruridaDlg::Blanks(fid::Tendency);
         form.record.a.clear();
         form.DisplayGroup(fid::G5appp);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
     const bool code = a == "/" || (a.size() == 1 && a[0] >= '0' && a[0] <= '8');
     if (!code) {
-        form.ReportError(35026);
-        form.WriteForm();
+        form.ReportError(msg::TendencyTypeOutOfRange);
+        form.writeForm();
         // The focus coming back leaves the field the officer went to: its
         // check must not answer this refusal with a box of its own.
         const bool wasSilent = form.silent;
@@ -161,36 +162,38 @@ bool checkTendencyType(CDeruridaDlg& form) {
         form.record.ppp = "000";
         form.text[fid::TendencyAmount] = "00.0";
     }
-    if (!tendencyTypeAgreesWithAmount(form, a, form.record.ppp)) return form.Refuse(fid::Tendency, 35212);
+    if (!tendencyTypeAgreesWithAmount(form, a, form.record.ppp))
+        return form.Refuse(fid::Tendency, msg::SteadyTendencyNeedsZeroChange);
     form.record.a = a;
     form.DisplayGroup(fid::G5appp);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 bool checkTendencyAmount(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::TendencyAmount)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string ppp = form.FieldText(fid::TendencyAmount);
     if (ppp.empty()) {
         form.text[fid::TendencyAmount] = CDeruridaDlg::Blanks(fid::TendencyAmount);
         form.record.ppp.clear();
         form.DisplayGroup(fid::G5appp);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
     ppp = CutAfterFirstDecimal(ppp);
-    if (hasBlankInside(ppp) || !isTendencyAmountText(ppp)) return form.Refuse(fid::TendencyAmount, 35027);
+    if (hasBlankInside(ppp) || !isTendencyAmountText(ppp))
+        return form.Refuse(fid::TendencyAmount, msg::TendencyAmountOutOfRange);
     const std::string shown = pppShown(numtext::LeadingDouble(ppp));
     form.text[fid::TendencyAmount] = shown;
     if (!form.silent && !tendencyTypeAgreesWithAmount(form, form.record.a, pppRecord(shown)))
-        return form.Refuse(fid::TendencyAmount, 35212);
+        return form.Refuse(fid::TendencyAmount, msg::SteadyTendencyNeedsZeroChange);
     form.record.ppp = pppRecord(shown);
     form.DisplayGroup(fid::G5appp);
-    form.WriteForm();
+    form.writeForm();
     if (!form.silent && !CheckTendencyAmount(form, numtext::LeadingInt(form.record.ppp))) {
         form.TakeFocusBack(fid::TendencyAmount);
         return false;
@@ -202,12 +205,12 @@ bool checkTendencyAmount(CDeruridaDlg& form) {
 // The loading state chooses the barometer height of the card: a change is
 // the ship's, not this observation's, so it goes into FIXDATA.DAT.
 bool changeLoadingState(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     FixedShipData& fixed = form.app().fixedData;
     if (form.loadingState == fixed.LoadState || form.loadingState < 0) return true;
-    if (!form.Warn(38009)) {
+    if (!form.Warn(msg::ChangeLoadState)) {
         form.loadingState = fixed.LoadState;
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     fixed.LoadState = form.loadingState;
@@ -245,29 +248,29 @@ bool CheckSeaLevelPressure(CDeruridaDlg& form, double seaLevelHpa) {
     // Compared in tenths, as the pressure is shown and coded.
     const long long tenths = std::llround(seaLevelHpa * 10.0);
     if (tenths < 8700 || tenths >= 10700) {
-        form.ReportError(35025);
+        form.ReportError(msg::SeaLevelPressureOutOfRange);
         return false;
     }
-    if (tenths < 9300 || tenths > 10500) return form.Warn(36004);
+    if (tenths < 9300 || tenths > 10500) return form.Warn(msg::SeaLevelPressureUnusual);
     return true;
 }
 
 bool CheckSeaLevelPressurePPPP(CDeruridaDlg& form, const std::string& pppp) {
     const int n = numtext::LeadingInt(pppp);
     if (n >= 701 && n <= 8699) {
-        form.ReportError(35025);
+        form.ReportError(msg::SeaLevelPressureOutOfRange);
         return false;
     }
-    if ((n >= 501 && n <= 700) || (n >= 8700 && n <= 9299)) return form.Warn(36004);
+    if ((n >= 501 && n <= 700) || (n >= 8700 && n <= 9299)) return form.Warn(msg::SeaLevelPressureUnusual);
     return true;
 }
 
 bool CheckTendencyAmount(CDeruridaDlg& form, int pppTenths) {
     if (pppTenths > 250) {
-        form.ReportError(35027);
+        form.ReportError(msg::TendencyAmountOutOfRange);
         return false;
     }
-    if (pppTenths >= 151) return form.Warn(36005);
+    if (pppTenths >= 151) return form.Warn(msg::TendencyAmountUnusual);
     return true;
 }
 
@@ -275,14 +278,14 @@ void RecomputeSeaLevelPressure(CDeruridaDlg& form) {
     const std::string reading = CutAfterFirstDecimal(form.FieldText(fid::Barometer));
     if (reading.empty()) {
         emptySeaLevelPressure(form);
-        form.WriteForm();
+        form.writeForm();
         return;
     }
     // A reading the officer has not yet got past its check gives no pressure
     // to report: PPPP stays as the last accepted reading left it.
     if (!IsReadingText(reading)) return;
     storeSeaLevelPressure(form, seaLevelTenths(form, numtext::LeadingDouble(reading)));
-    form.WriteForm();
+    form.writeForm();
     RecomputeTemperaturesAfterPressureChange(form);
     FillTendency(form);
 }
@@ -304,7 +307,7 @@ void FillTendency(CDeruridaDlg& form) {
     form.record.ppp =
         isTendencyAmountText(ppp) ? pppRecord(pppShown(numtext::LeadingDouble(ppp))) : std::string();
     form.DisplayGroup(fid::G5appp);
-    form.WriteForm();
+    form.writeForm();
 }
 
 void LoadPreviousReport(CDeruridaDlg& form) {

@@ -20,14 +20,15 @@ void RecomputeSeaLevelPressure(CDeruridaDlg& form);
 // change of PPPP) and the earlier pressure is known. Not while a menu command runs.
 void FillTendency(CDeruridaDlg& form);
 
-// The sea-level pressure in hPa: below 870.0 or from 1070.0 up refused (35025),
-// below 930.0 or above 1050.0 asked (36004). True when accepted. Silent: no
+// The sea-level pressure in hPa: below 870.0 or from 1070.0 up refused (msg::SeaLevelPressureOutOfRange),
+// below 930.0 or above 1050.0 asked (msg::SeaLevelPressureUnusual). True when accepted. Silent: no
 // box, a refusal still sets the error flag, the question passes.
 bool CheckSeaLevelPressure(CDeruridaDlg& form, double seaLevelHpa);
 // The same on the four PPPP figures: 0701-8699 refused, 0501-0700 and 8700-9299 asked.
 bool CheckSeaLevelPressurePPPP(CDeruridaDlg& form, const std::string& pppp);
 
-// ppp in tenths of hPa: more than 250 refused (35027), 151-250 asked (36005).
+// ppp in tenths of hPa: more than 250 refused (msg::TendencyAmountOutOfRange), 151-250 asked
+// (msg::TendencyAmountUnusual).
 bool CheckTendencyAmount(CDeruridaDlg& form, int pppTenths);
 
 // The air temperature that reduces the reading through the column of air

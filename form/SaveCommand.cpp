@@ -6,6 +6,7 @@
 #include "form/FieldChecks.h"
 #include "form/FormFields.h"
 #include "platform/ObservationFiles.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool SaveCommand::errorSet() const {
 void SaveCommand::Save() {
     // Taking the focus runs the check of the field the officer was in, so
     // that what was typed last counts before anything is written.
-    m_form.view().SetFocus(fid::Tendency);
+    m_form.view().focusField(fid::Tendency);
     m_form.ClearStatus();  // what the last Save wrote is no news now
     m_form.menuCommand = true;
     // Only the final checks stop a save: a refusal in the field just left (or
@@ -61,7 +62,7 @@ void SaveCommand::Save() {
     const bool saved = saveReportAndLogbook(0) == kSaved;
     // The focus goes first: the check of the field it leaves marks the form
     // as modified, and a report just saved must not be offered again at exit.
-    m_form.view().SetFocus(fid::Year);
+    m_form.view().focusField(fid::Year);
     clearModifiedMarks();
     // The next accepted year reads the pressure of three hours earlier again.
     m_form.dateEntered = false;
@@ -81,13 +82,13 @@ int SaveCommand::ExitCheck() {
     CDeruridaApp& app = m_form.app();
     m_form.silent = true;
     if (!formModified()) {
-        if (app.AskUser(app.LoadText(38000), 4) == kResultNo) {
+        if (app.AskUser(app.LoadText(msg::AskExit), AskButtons::YesNo) == kResultNo) {
             m_form.silent = false;
             return kExitStay;
         }
         return kExitSaved;
     }
-    const int answer = app.AskUser(app.LoadText(33206), 3);
+    const int answer = app.AskUser(app.LoadText(msg::AskSaveReport), AskButtons::YesNoCancel);
     if (answer == kResultCancel) {
         m_form.silent = false;
         return kExitStay;
@@ -172,46 +173,46 @@ void SaveCommand::FinalCheckDewPoint() {
 // Cloud types all "0" (no cloud of any level) with a total cloud cover: N is
 // wrong or the types were not entered. A "/" is a type other than "0" here.
 void SaveCommand::FinalCheckTotalCloud() {
-    m_form.ReadForm();
+    m_form.readForm();
     const std::string ch = m_form.FieldText(fid::CH), cm = m_form.FieldText(fid::CM),
                       cl = m_form.FieldText(fid::CL), n = m_form.FieldText(fid::TotalCloud),
                       nh = m_form.FieldText(fid::LowestCloud);
     if (ch.empty() || cm.empty() || cl.empty() || nh.empty()) {
         m_form.Accepted();
-        m_form.WriteForm();
+        m_form.writeForm();
         return;
     }
     if (n == "0" || ch != "0" || cm != "0" || cl != "0") return;
-    m_form.ReportError(35174);
-    m_form.WriteForm();
-    m_form.view().SetFocus(fid::TotalCloud);
+    m_form.ReportError(msg::CloudTypesZeroUnderCloud);
+    m_form.writeForm();
+    m_form.view().focusField(fid::TotalCloud);
     m_form.app().errorFlag = 1;
 }
 
 // Nh is the amount of the CL cloud, or of the CM cloud when there is no CL:
 // it is 0 exactly when both types are 0.
 void SaveCommand::FinalCheckLowestCloud() {
-    m_form.ReadForm();
+    m_form.readForm();
     const std::string nh = m_form.FieldText(fid::LowestCloud), cm = m_form.FieldText(fid::CM),
                       cl = m_form.FieldText(fid::CL);
     if (cm.empty() || cl.empty() || nh.empty()) {
         m_form.Accepted();
-        m_form.WriteForm();
+        m_form.writeForm();
         return;
     }
     int messageId = 0, focusId = 0;
     if (nh == "0" && (cm != "0" || cl != "0")) {
-        messageId = 35175;
+        messageId = msg::NoLowestCloudNeedsZeroTypes;
         focusId = fid::CM;
     } else if (cm == "0" && cl == "0" && nh != "0") {
-        messageId = 35177;
+        messageId = msg::ZeroTypesNeedNoLowestCloud;
         focusId = fid::LowestCloud;
     } else {
         return;
     }
     m_form.ReportError(messageId);
-    m_form.WriteForm();
-    m_form.view().SetFocus(focusId);
+    m_form.writeForm();
+    m_form.view().focusField(focusId);
     m_form.app().errorFlag = 1;
 }
 

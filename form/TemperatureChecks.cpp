@@ -17,6 +17,7 @@
 #include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void clearWetBulb(CDeruridaDlg& form) {
 }
 
 void recomputeSeaLevelPressure(CDeruridaDlg& form) {
-    form.WriteForm();  // the pressure side reads the form
+    form.writeForm();  // the pressure side reads the form
     if (form.finalCheck) return;
     RecomputeSeaLevelPressure(form);
 }
@@ -130,7 +131,7 @@ bool validTemperature(CDeruridaDlg& form, int fieldId, int messageId, int failFl
 // A usual-range question answered No: the value is not taken, the field keeps
 // the focus and its neighbours stay quiet until it is entered again.
 bool declined(CDeruridaDlg& form, int fieldId, int failFlag) {
-    form.WriteForm();
+    form.writeForm();
     form.fail[failFlag] = true;
     form.TakeFocusBack(fieldId);
     return false;
@@ -146,19 +147,20 @@ bool emptyAirTemperature(CDeruridaDlg& form) {
     form.text[fid::DryBulb] = CDeruridaDlg::Blanks(fid::DryBulb);
     recomputeSeaLevelPressure(form);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 // Air temperature read on the psychrometer (1075).
 bool checkAirTemperature(CDeruridaDlg& form) {
     if (!runs(form, fid::AirTemp, CDeruridaDlg::FailAirTemp)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(fid::AirTemp);
     Struct_Weather& r = form.record;
     clearDewPoint(form);  // it came from the previous air temperature
     if (t.empty()) return emptyAirTemperature(form);
-    if (!validTemperature(form, fid::AirTemp, 35029, CDeruridaDlg::FailAirTemp, t)) return false;
+    if (!validTemperature(form, fid::AirTemp, msg::AirTempOutOfRange, CDeruridaDlg::FailAirTemp, t))
+        return false;
     const TypedTemperature air = typedTemperature(t);
     if (!form.silent && !TemperatureWarningCheck(form, air.tenths, air.sign, TemperatureKind::Air)) {
         recomputeSeaLevelPressure(form);
@@ -168,25 +170,25 @@ bool checkAirTemperature(CDeruridaDlg& form) {
     r.TTT = air.figures;
     form.text[fid::AirTemp] = air.display;
     form.DisplayGroup(fid::G1SnTTT);
-    form.WriteForm();
+    form.writeForm();
     RecomputeDewPointFromPsychrometer(form);
     if (!form.finalCheck) RecomputeHumidityFromPsychrometer(form);
     bool ok = true;
     if (!form.silent) {
         form.Accepted();
-        ok =
-            NotAboveCheck(form, form.FieldText(fid::WetBulb), air.display, 35033, fid::AirTemp, fid::WetBulb);
+        ok = NotAboveCheck(form, form.FieldText(fid::WetBulb), air.display, msg::WetBulbExceedsAirTemp,
+                           fid::AirTemp, fid::WetBulb);
     }
     recomputeSeaLevelPressure(form);
     if (!seaLevelPressureStillInRange(form, fid::AirTemp, CDeruridaDlg::FailAirTemp)) ok = false;
-    form.WriteForm();
+    form.writeForm();
     return ok;
 }
 
 // Wet bulb read on the psychrometer (1080).
 bool checkWetBulb(CDeruridaDlg& form) {
     if (!runs(form, fid::WetBulb, CDeruridaDlg::FailWetBulb)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(fid::WetBulb);
     Struct_Weather& r = form.record;
     clearDewPoint(form);
@@ -194,10 +196,11 @@ bool checkWetBulb(CDeruridaDlg& form) {
     if (t.empty()) {
         form.text[fid::WetBulb] = CDeruridaDlg::Blanks(fid::WetBulb);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
-    if (!validTemperature(form, fid::WetBulb, 35031, CDeruridaDlg::FailWetBulb, t)) return false;
+    if (!validTemperature(form, fid::WetBulb, msg::WetBulbOutOfRange, CDeruridaDlg::FailWetBulb, t))
+        return false;
     const TypedTemperature wet = typedTemperature(t);
     if (!form.silent && !TemperatureWarningCheck(form, wet.tenths, wet.sign, TemperatureKind::WetBulb))
         return declined(form, fid::WetBulb, CDeruridaDlg::FailWetBulb);
@@ -208,31 +211,33 @@ bool checkWetBulb(CDeruridaDlg& form) {
     r.TbTbTb = wet.figures;
     form.text[fid::WetBulb] = wet.display;
     form.DisplayGroup(fid::G8SwTbTbTb);
-    form.WriteForm();
+    form.writeForm();
     RecomputeDewPointFromPsychrometer(form);
     if (!form.silent && !form.finalCheck) RecomputeHumidityFromPsychrometer(form);
     form.Accepted();
-    if (!NotAboveCheck(form, wet.display, form.FieldText(fid::AirTemp), 35033, fid::WetBulb, fid::AirTemp)) {
+    if (!NotAboveCheck(form, wet.display, form.FieldText(fid::AirTemp), msg::WetBulbExceedsAirTemp,
+                       fid::WetBulb, fid::AirTemp)) {
         form.text[fid::G2SnTdTdTd] = "2****";
         r.SnTd.clear();
         r.TdTdTd.clear();
-        form.WriteForm();
+        form.writeForm();
         return false;
     }
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 // Dry bulb of the dew-point hygrometer (1058).
 bool checkDryBulb(CDeruridaDlg& form) {
     if (!runs(form, fid::DryBulb, CDeruridaDlg::FailDryBulb)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(fid::DryBulb);
     Struct_Weather& r = form.record;
     clearWetBulb(form);  // it was computed from the previous dry bulb
     form.text[fid::WetBulb] = CDeruridaDlg::Blanks(fid::WetBulb);
     if (t.empty()) return emptyAirTemperature(form);
-    if (!validTemperature(form, fid::DryBulb, 35029, CDeruridaDlg::FailDryBulb, t)) return false;
+    if (!validTemperature(form, fid::DryBulb, msg::AirTempOutOfRange, CDeruridaDlg::FailDryBulb, t))
+        return false;
     const TypedTemperature dry = typedTemperature(t);
     if (!TemperatureWarningCheck(form, dry.tenths, dry.sign, TemperatureKind::Air)) {
         recomputeSeaLevelPressure(form);
@@ -242,22 +247,22 @@ bool checkDryBulb(CDeruridaDlg& form) {
     r.TTT = dry.figures;
     form.text[fid::DryBulb] = dry.display;
     form.DisplayGroup(fid::G1SnTTT);
-    form.WriteForm();
+    form.writeForm();
     if (!form.finalCheck) RecomputeHumidityFromDewPoint(form);
     RecomputeWetBulbFromDewPoint(form);
     form.Accepted();
-    bool ok =
-        NotAboveCheck(form, form.FieldText(fid::DewPoint), dry.display, 35032, fid::DryBulb, fid::DewPoint);
+    bool ok = NotAboveCheck(form, form.FieldText(fid::DewPoint), dry.display, msg::DewPointExceedsAirTemp,
+                            fid::DryBulb, fid::DewPoint);
     recomputeSeaLevelPressure(form);
     if (!seaLevelPressureStillInRange(form, fid::DryBulb, CDeruridaDlg::FailDryBulb)) ok = false;
-    form.WriteForm();
+    form.writeForm();
     return ok;
 }
 
 // Dew point of the dew-point hygrometer (1059).
 bool checkDewPoint(CDeruridaDlg& form) {
     if (!runs(form, fid::DewPoint, CDeruridaDlg::FailDewPoint)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(fid::DewPoint);
     Struct_Weather& r = form.record;
     r.SnTd.clear();
@@ -268,10 +273,11 @@ bool checkDewPoint(CDeruridaDlg& form) {
     if (t.empty()) {
         form.text[fid::DewPoint] = CDeruridaDlg::Blanks(fid::DewPoint);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
-    if (!validTemperature(form, fid::DewPoint, 35030, CDeruridaDlg::FailDewPoint, t)) return false;
+    if (!validTemperature(form, fid::DewPoint, msg::DewPointOutOfRange, CDeruridaDlg::FailDewPoint, t))
+        return false;
     const TypedTemperature dew = typedTemperature(t);
     if (!TemperatureWarningCheck(form, dew.tenths, dew.sign, TemperatureKind::DewPoint))
         return declined(form, fid::DewPoint, CDeruridaDlg::FailDewPoint);
@@ -279,16 +285,17 @@ bool checkDewPoint(CDeruridaDlg& form) {
     r.TdTdTd = dew.figures;
     form.text[fid::DewPoint] = dew.display;
     form.DisplayGroup(fid::G2SnTdTdTd);
-    form.WriteForm();
+    form.writeForm();
     RecomputeWetBulbFromDewPoint(form);
     if (!form.finalCheck) RecomputeHumidityFromDewPoint(form);
     form.Accepted();
-    if (!NotAboveCheck(form, dew.display, form.FieldText(fid::DryBulb), 35032, fid::DewPoint, fid::DryBulb)) {
+    if (!NotAboveCheck(form, dew.display, form.FieldText(fid::DryBulb), msg::DewPointExceedsAirTemp,
+                       fid::DewPoint, fid::DryBulb)) {
         clearWetBulb(form);
-        form.WriteForm();
+        form.writeForm();
         return false;
     }
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
@@ -303,23 +310,23 @@ bool isHumidityText(const std::string& t) {
 
 // Relative humidity measured directly (39021).
 bool checkHumidity(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(fid::Humidity);
     Struct_Weather& r = form.record;
     if (t.empty()) {
         r.RelativeHumidity.clear();
         form.text[fid::Humidity] = CDeruridaDlg::Blanks(fid::Humidity);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
-    if (t.find(' ') != std::string::npos) return form.Refuse(fid::Humidity, 39026);
+    if (t.find(' ') != std::string::npos) return form.Refuse(fid::Humidity, msg::HumidityOutOfRange);
     t = CutAfterFirstDecimal(t);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    if (!isHumidityText(t)) return form.Refuse(fid::Humidity, 39026);
+    if (!isHumidityText(t)) return form.Refuse(fid::Humidity, msg::HumidityOutOfRange);
     const double rh = LeadingDouble(t);
-    if (rh > 100.0) return form.Refuse(fid::Humidity, 39026);
+    if (rh > 100.0) return form.Refuse(fid::Humidity, msg::HumidityOutOfRange);
     HumidityFigures h;
     if (form.app().fixedData.HumidityUnit < 0.5) {
         // A hygrometer that resolves 0.1 %: the tenth is kept.
@@ -333,7 +340,7 @@ bool checkHumidity(CDeruridaDlg& form) {
     r.RelativeHumidity = h.record;
     form.text[fid::Humidity] = h.display;
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
@@ -346,7 +353,7 @@ std::string seaTemperatureIndicator(int method, bool negative) {
 
 // Sea-surface temperature (1053).
 bool checkSeaTemperature(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(fid::SeaTemp);
     Struct_Weather& r = form.record;
     if (t.empty()) {
@@ -355,16 +362,16 @@ bool checkSeaTemperature(CDeruridaDlg& form) {
         form.DisplayGroup(fid::G0SsTwTwTw);
         form.text[fid::SeaTemp] = CDeruridaDlg::Blanks(fid::SeaTemp);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     form.MarkModified();
-    if (t.find(' ') != std::string::npos) return form.Refuse(fid::SeaTemp, 35017);
+    if (t.find(' ') != std::string::npos) return form.Refuse(fid::SeaTemp, msg::SeaTempOutOfRange);
     t = CutAfterFirstDecimal(t);
-    if (!IsTemperatureText(t)) return form.Refuse(fid::SeaTemp, 35017);
+    if (!IsTemperatureText(t)) return form.Refuse(fid::SeaTemp, msg::SeaTempOutOfRange);
     const double value = LeadingDouble(t);
     // Sea water freezes near -2 degC; above 37 degC is no open sea.
-    if (value < -2.0 || value > 37.0) return form.Refuse(fid::SeaTemp, 35017);
+    if (value < -2.0 || value > 37.0) return form.Refuse(fid::SeaTemp, msg::SeaTempOutOfRange);
     TypedTemperature sst = typedTemperature(t);
     if (sst.tenths == 0) sst = typedTemperature("0.0");  // -0.0 is zero, not below it
     r.Ss = seaTemperatureIndicator(form.app().fixedData.SstMethodInUse, sst.negative);
@@ -372,7 +379,7 @@ bool checkSeaTemperature(CDeruridaDlg& form) {
     form.text[fid::SeaTemp] = sst.display;
     form.DisplayGroup(fid::G0SsTwTwTw);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
@@ -388,8 +395,9 @@ bool TemperatureWarningCheck(CDeruridaDlg& form, int tenths, const std::string& 
     struct Messages {
         int sign, above40, below25;
     };
-    static const Messages kAir{35008, 36006, 36007}, kDewPoint{35009, 36013, 36014},
-        kWetBulb{35007, 36015, 36016};
+    static const Messages kAir{msg::DryBulbSignNotZeroOrOne, msg::AirTempHighUnusual, msg::AirTempLowUnusual},
+        kDewPoint{msg::DewPointSignNotZeroOrOne, msg::DewPointHighUnusual, msg::DewPointLowUnusual},
+        kWetBulb{msg::WetBulbSignNotZeroOrOne, msg::WetBulbHighUnusual, msg::WetBulbLowUnusual};
     const Messages& m = kind == TemperatureKind::Air        ? kAir
                         : kind == TemperatureKind::DewPoint ? kDewPoint
                                                             : kWetBulb;
@@ -429,7 +437,7 @@ void RecomputeDewPointFromPsychrometer(CDeruridaDlg& form) {
     form.record.SnTd = f.sign;
     form.record.TdTdTd = f.figures;
     form.DisplayGroup(fid::G2SnTdTdTd);
-    form.WriteForm();  // the decoder reads the group from the form
+    form.writeForm();  // the decoder reads the group from the form
     form.DecodeGroup(fid::G2SnTdTdTd);
 }
 
@@ -469,7 +477,7 @@ void RecomputeWetBulbFromDewPoint(CDeruridaDlg& form) {
     form.record.Sw = f.sign;
     form.record.TbTbTb = f.figures;
     form.DisplayGroup(fid::G8SwTbTbTb);
-    form.WriteForm();
+    form.writeForm();
     form.DecodeGroup(fid::G8SwTbTbTb);
 }
 
@@ -482,12 +490,12 @@ void RecomputeTemperaturesAfterPressureChange(CDeruridaDlg& form) {
 
 void FreezeClicked(CDeruridaDlg& form) {
     const int markBefore = form.wetBulbFrozen;
-    form.ReadForm();
+    form.readForm();
     if (LeadingDouble(form.FieldText(fid::WetBulb)) >= 0.1)
         form.wetBulbFrozen = -1;
     else
         form.wetBulbFrozen = markBefore == 0 ? -1 : 0;
-    form.WriteForm();
+    form.writeForm();
     form.CheckField(fid::WetBulb);
 }
 

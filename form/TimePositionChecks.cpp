@@ -10,6 +10,7 @@
 #include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string withNumbers(std::string message, std::initializer_list<int> numbers)
 bool refuseWithNumbers(CDeruridaDlg& form, int fieldId, int messageId, std::initializer_list<int> numbers) {
     form.app().errorFlag = 1;
     if (!form.silent) form.app().ShowErrorBox(withNumbers(form.app().LoadText(messageId), numbers), 0);
-    form.WriteForm();
+    form.writeForm();
     form.TakeFocusBack(fieldId);
     return false;
 }
@@ -73,11 +74,11 @@ void emptyElement(CDeruridaDlg& form, int fieldId, std::string& element, int gro
     form.text[fieldId] = CDeruridaDlg::Blanks(fieldId);
     form.DisplayGroup(groupId);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
 }
 
 bool checkYear(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     const std::string year = form.FieldText(fid::Year);
     if (year.empty()) {
         emptyElement(form, fid::Year, form.record.Year, fid::GYYGGiw);
@@ -87,10 +88,11 @@ bool checkYear(CDeruridaDlg& form) {
     // This year, or last year for an observation of New Year's Eve entered
     // after midnight UTC.
     if (year.size() != 4 || !AllDigits(year) || (y != form.currentYear && y != form.currentYear - 1))
-        return refuseWithNumbers(form, fid::Year, 35013, {form.currentYear - 2, form.currentYear});
+        return refuseWithNumbers(form, fid::Year, msg::YearOutOfRange,
+                                 {form.currentYear - 2, form.currentYear});
     form.text[fid::Year] = year;
     storeTimeElement(form, &Struct_Weather::Year, year);
-    form.WriteForm();
+    form.writeForm();
     if (!form.dateEntered) {
         form.dateEntered = true;
         LoadPreviousReport(form);
@@ -100,30 +102,30 @@ bool checkYear(CDeruridaDlg& form) {
 }
 
 bool checkMonth(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     const std::string month = form.FieldText(fid::Month);
     if (month.empty()) {
         emptyElement(form, fid::Month, form.record.Month, fid::GYYGGiw);
         return true;
     }
     const int m = numtext::LeadingInt(month);
-    if (!AllDigits(month) || m < 1 || m > 12) return form.Refuse(fid::Month, 35014);
+    if (!AllDigits(month) || m < 1 || m > 12) return form.Refuse(fid::Month, msg::MonthOutOfRange);
     // The officer changing 31 January to 28 February types the month first:
     // while the focus has gone on to the day, the day is still to be corrected.
     const std::string year = form.FieldText(fid::Year);
     const std::string day = form.FieldText(fid::Day);
     if (!form.silent && form.view().Focus() != fid::Day && AllDigits(year) && AllDigits(day) &&
         numtext::LeadingInt(day) > DaysInMonth(numtext::LeadingInt(year), m))
-        return form.Refuse(fid::Month, 35006);
+        return form.Refuse(fid::Month, msg::InvalidDate);
     form.text[fid::Month] = twoFigures(m);
     storeTimeElement(form, &Struct_Weather::Month, form.text[fid::Month]);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 bool checkDay(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     const std::string day = form.FieldText(fid::Day);
     if (day.empty()) {
         emptyElement(form, fid::Day, form.record.YY, fid::GYYGGiw);
@@ -131,31 +133,32 @@ bool checkDay(CDeruridaDlg& form) {
     }
     const int days = daysOfFieldMonth(form);
     const int d = numtext::LeadingInt(day);
-    if (!AllDigits(day) || d < 1 || d > 31) return refuseWithNumbers(form, fid::Day, 35016, {days});
+    if (!AllDigits(day) || d < 1 || d > 31)
+        return refuseWithNumbers(form, fid::Day, msg::DayOutOfRange, {days});
     // A day beyond this month waits while the officer has gone to the month to change it.
     if (d > days && form.view().Focus() != fid::Month)
-        return refuseWithNumbers(form, fid::Day, 35016, {days});
+        return refuseWithNumbers(form, fid::Day, msg::DayOutOfRange, {days});
     form.text[fid::Day] = twoFigures(d);
     storeTimeElement(form, &Struct_Weather::YY, form.text[fid::Day]);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 bool checkHour(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::Hour)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string hour = form.FieldText(fid::Hour);
     if (hour.empty()) {
         emptyElement(form, fid::Hour, form.record.GG, fid::GYYGGiw);
         return true;
     }
     const int h = numtext::LeadingInt(hour);
-    if (!AllDigits(hour) || h > 23) return form.Refuse(fid::Hour, 35015);
+    if (!AllDigits(hour) || h > 23) return form.Refuse(fid::Hour, msg::HourOutOfRange);
     form.text[fid::Hour] = twoFigures(h);
     storeTimeElement(form, &Struct_Weather::GG, form.text[fid::Hour]);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
@@ -186,7 +189,7 @@ bool finishPosition(CDeruridaDlg& form, int fieldId) {
     recomputeQuadrant(form);
     form.DisplayGroup(fid::G99LaLaLa);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     if (!form.silent && form.CheckPositionOnLeave() == 0) {
         form.TakeFocusBack(fieldId);
         return false;
@@ -200,7 +203,7 @@ bool emptyPosition(CDeruridaDlg& form, int fieldId, std::string& element) {
     recomputeQuadrant(form);
     form.DisplayGroup(fid::G99LaLaLa);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
@@ -208,7 +211,7 @@ bool emptyPosition(CDeruridaDlg& form, int fieldId, std::string& element) {
 // the 180th meridian the minutes can only be 00.
 bool checkDegrees(CDeruridaDlg& form, int fieldId, int minutesId, int limit, int width, int message,
                   std::string Struct_Weather::*degrees, std::string Struct_Weather::*minutes) {
-    form.ReadForm();
+    form.readForm();
     const std::string text = form.FieldText(fieldId);
     if (text.empty()) return emptyPosition(form, fieldId, form.record.*degrees);
     form.MarkModified();
@@ -225,7 +228,7 @@ bool checkDegrees(CDeruridaDlg& form, int fieldId, int minutesId, int limit, int
 
 bool checkMinutes(CDeruridaDlg& form, int fieldId, int degreesId, int limit, int message,
                   std::string Struct_Weather::*minutes) {
-    form.ReadForm();
+    form.readForm();
     std::string text = form.FieldText(fieldId);
     if (numtext::LeadingInt(form.FieldText(degreesId)) == limit && AllDigits(form.FieldText(degreesId)))
         text = "00";
@@ -239,25 +242,27 @@ bool checkMinutes(CDeruridaDlg& form, int fieldId, int degreesId, int limit, int
 }
 
 bool checkLatitudeDegrees(CDeruridaDlg& form) {
-    return checkDegrees(form, fid::LatDeg, fid::LatMin, 90, 2, 35018, &Struct_Weather::LaLa,
-                        &Struct_Weather::LaMinutes);
+    return checkDegrees(form, fid::LatDeg, fid::LatMin, 90, 2, msg::LatitudeDegreesOutOfRange,
+                        &Struct_Weather::LaLa, &Struct_Weather::LaMinutes);
 }
 bool checkLongitudeDegrees(CDeruridaDlg& form) {
-    return checkDegrees(form, fid::LonDeg, fid::LonMin, 180, 3, 35020, &Struct_Weather::LoLoLo,
-                        &Struct_Weather::LoMinutes);
+    return checkDegrees(form, fid::LonDeg, fid::LonMin, 180, 3, msg::LongitudeDegreesOutOfRange,
+                        &Struct_Weather::LoLoLo, &Struct_Weather::LoMinutes);
 }
 bool checkLatitudeMinutes(CDeruridaDlg& form) {
-    return checkMinutes(form, fid::LatMin, fid::LatDeg, 90, 35019, &Struct_Weather::LaMinutes);
+    return checkMinutes(form, fid::LatMin, fid::LatDeg, 90, msg::LatitudeMinutesOutOfRange,
+                        &Struct_Weather::LaMinutes);
 }
 bool checkLongitudeMinutes(CDeruridaDlg& form) {
-    return checkMinutes(form, fid::LonMin, fid::LonDeg, 180, 35021, &Struct_Weather::LoMinutes);
+    return checkMinutes(form, fid::LonMin, fid::LonDeg, 180, msg::LongitudeMinutesOutOfRange,
+                        &Struct_Weather::LoMinutes);
 }
 
 // A hemisphere button clicked or left. The button reports itself on losing
 // focus too, which a batch of checks must not answer.
 bool checkHemisphere(CDeruridaDlg& form, bool latitude) {
     if (form.silent) return true;
-    form.ReadForm();
+    form.readForm();
     Struct_Weather& r = form.record;
     const int chosen = latitude ? form.latHemisphere : form.lonHemisphere;
     int& stored = latitude ? r.LatHemisphere : r.LonHemisphere;
@@ -266,7 +271,7 @@ bool checkHemisphere(CDeruridaDlg& form, bool latitude) {
     recomputeQuadrant(form);
     form.DisplayGroup(fid::G99LaLaLa);
     form.app().errorFlag = 0;
-    form.WriteForm();
+    form.writeForm();
     if (form.CheckPositionOnLeave() == 0) {
         form.TakeFocusBack(latitude ? fid::LatDeg : fid::LonDeg);
         return false;
@@ -282,7 +287,7 @@ bool checkLongitudeHemisphere(CDeruridaDlg& form) {
 
 // Ds and Vs: one code figure each, "/" when not determined.
 bool checkMovement(CDeruridaDlg& form, int fieldId, int message, std::string Struct_Weather::*element) {
-    form.ReadForm();
+    form.readForm();
     const std::string text = form.FieldText(fieldId);
     if (text.empty()) {
         emptyElement(form, fieldId, form.record.*element, fid::G222DsVs);
@@ -294,16 +299,16 @@ bool checkMovement(CDeruridaDlg& form, int fieldId, int message, std::string Str
     form.record.*element = text;
     form.DisplayGroup(fid::G222DsVs);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 bool checkDs(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::Ds)) return true;
-    return checkMovement(form, fid::Ds, 35022, &Struct_Weather::Ds);
+    return checkMovement(form, fid::Ds, msg::ShipDirectionOutOfRange, &Struct_Weather::Ds);
 }
 bool checkVs(CDeruridaDlg& form) {
-    return checkMovement(form, fid::Vs, 35023, &Struct_Weather::Vs);
+    return checkMovement(form, fid::Vs, msg::ShipSpeedCodeOutOfRange, &Struct_Weather::Vs);
 }
 
 }  // namespace

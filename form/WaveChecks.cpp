@@ -9,6 +9,7 @@
 #include "form/FieldChecks.h"
 #include "form/FieldTextRules.h"
 #include "form/FormFields.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ struct WaveMessages {
 };
 
 const WaveMessages& messages(Wave kind) {
-    static const WaveMessages kWindWave{20, 36009, 35154, 36011, 35155};
-    static const WaveMessages kSwell{25, 36010, 35157, 36012, 35158};
-    static const WaveMessages kInstrument{25, 36017, 35162, 36011, 35163};
+    static const WaveMessages kWindWave{20, msg::WindWavePeriodUnusual, msg::WindWavePeriodOutOfRange,
+                                        msg::WindWaveHeightUnusual, msg::WindWaveHeightOutOfRange};
+    static const WaveMessages kSwell{25, msg::SwellPeriodUnusual, msg::SwellPeriodOutOfRange,
+                                     msg::SwellHeightUnusual, msg::SwellHeightOutOfRange};
+    static const WaveMessages kInstrument{25, msg::WavePeriodUnusual, msg::WavePeriodOutOfRange,
+                                          msg::WindWaveHeightUnusual, msg::WaveHeightOutOfRange};
     return kind == Wave::WindWave ? kWindWave : kind == Wave::Swell ? kSwell : kInstrument;
 }
 
@@ -45,7 +49,7 @@ const WaveMessages& messages(Wave kind) {
 // form written, the error flag cleared unless in a batch.
 bool stored(CDeruridaDlg& form, std::initializer_list<int> groups) {
     for (int g : groups) form.DisplayGroup(g);
-    form.WriteForm();
+    form.writeForm();
     form.Accepted();
     return true;
 }
@@ -130,7 +134,7 @@ bool checkHeight(CDeruridaDlg& form, int id, Wave kind, std::string& code) {
 
 bool checkWindWavePeriod(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::WavePeriod)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(fid::WavePeriod);
     if (t.empty()) {
         form.record.PwPw.clear();
@@ -138,7 +142,7 @@ bool checkWindWavePeriod(CDeruridaDlg& form) {
         return stored(form, {fid::G2PwPwHwHw});
     }
     form.MarkModified();
-    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::WavePeriod, 35154);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::WavePeriod, msg::WindWavePeriodOutOfRange);
     const std::string period = twoFigures(t);
     // A confused sea has no height that can be given, a calm sea has none:
     // the height follows the period, and stays so even if the period is refused.
@@ -153,7 +157,7 @@ bool checkWindWavePeriod(CDeruridaDlg& form) {
 
 bool checkWindWaveHeight(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::WaveHeight)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string period = twoFigures(form.FieldText(fid::WavePeriod));
     if (period == "00" || period == "99") {
         if (!form.FieldText(fid::WaveHeight).empty()) form.MarkModified();
@@ -223,16 +227,16 @@ bool moveSecondSwellUp(CDeruridaDlg& form) {
     r.*kSwell2.dw = form.text[kSwell2.dir];
     blankPeriodAndHeight(form, kSwell2);
     for (int g : {fid::G3dw1dw2, fid::G4Pw1Hw1, fid::G5Pw2Hw2}) form.DisplayGroup(g);
-    form.WriteForm();
+    form.writeForm();
     // The height left was never checked: its check as the first swell's height
     // decides, and a refusal keeps the focus on it.
-    if (form.CheckField(kSwell1.height)) form.view().SetFocus(kSwell2.dir);
+    if (form.CheckField(kSwell1.height)) form.view().focusField(kSwell2.dir);
     return true;
 }
 
 bool checkSwell1Direction(CDeruridaDlg& form) {
     if (!form.view().Enabled(kSwell1.dir)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(kSwell1.dir);
     if (t.empty()) {
         form.record.dw1dw1.clear();
@@ -241,7 +245,7 @@ bool checkSwell1Direction(CDeruridaDlg& form) {
     }
     form.MarkModified();
     const std::string dir = twoFigures(t);
-    if (!isSwellDirection(dir, true)) return form.Refuse(kSwell1.dir, 35156);
+    if (!isSwellDirection(dir, true)) return form.Refuse(kSwell1.dir, msg::SwellDirOutOfRange);
     form.text[kSwell1.dir] = form.record.dw1dw1 = dir;
     // Confused swell: no second swell can be told apart. No swell: neither
     // swell has a period or height.
@@ -251,13 +255,13 @@ bool checkSwell1Direction(CDeruridaDlg& form) {
         setSecondSwell(form, "00");
     }
     stored(form, {fid::G3dw1dw2, fid::G4Pw1Hw1, fid::G5Pw2Hw2});
-    if (dir == "00" && form.view().Focus() == 0) form.view().SetFocus(kSwell2.dir);
+    if (dir == "00" && form.view().Focus() == 0) form.view().focusField(kSwell2.dir);
     return true;
 }
 
 bool checkSwell2Direction(CDeruridaDlg& form) {
     if (!form.view().Enabled(kSwell2.dir)) return true;
-    form.ReadForm();
+    form.readForm();
     if (moveSecondSwellUp(form)) return true;
     // Read-only: the first swell's direction (00 or 99) has decided it.
     if (form.view().ReadOnly(kSwell2.dir)) return true;
@@ -269,16 +273,16 @@ bool checkSwell2Direction(CDeruridaDlg& form) {
     }
     form.MarkModified();
     const std::string dir = twoFigures(t);
-    if (!isSwellDirection(dir, false)) return form.Refuse(kSwell2.dir, 39025);
+    if (!isSwellDirection(dir, false)) return form.Refuse(kSwell2.dir, msg::SecondSwellDirOutOfRange);
     form.text[kSwell2.dir] = form.record.dw2dw2 = dir;
     stored(form, {fid::G3dw1dw2});
-    if (dir == "00" && form.view().Focus() == 0) form.view().SetFocus(fid::Visibility);
+    if (dir == "00" && form.view().Focus() == 0) form.view().focusField(fid::Visibility);
     return true;
 }
 
 bool checkSwellPeriod(CDeruridaDlg& form, const Swell& s) {
     if (!form.view().Enabled(s.period)) return true;
-    form.ReadForm();
+    form.readForm();
     if (&s == &kSwell2 && moveSecondSwellUp(form)) return true;
     std::string code;
     if (!checkPeriod(form, s.period, Wave::Swell, code)) return false;
@@ -288,7 +292,7 @@ bool checkSwellPeriod(CDeruridaDlg& form, const Swell& s) {
 
 bool checkSwellHeight(CDeruridaDlg& form, const Swell& s) {
     if (!form.view().Enabled(s.height)) return true;
-    form.ReadForm();
+    form.readForm();
     if (&s == &kSwell2 && moveSecondSwellUp(form)) return true;
     std::string code;
     if (!checkHeight(form, s.height, Wave::Swell, code)) return false;
@@ -301,16 +305,16 @@ bool checkSwellHeight(CDeruridaDlg& form, const Swell& s) {
 
 bool emptiedWhenDisabled(CDeruridaDlg& form, int id, std::string& element) {
     if (form.view().Enabled(id)) return false;
-    form.ReadForm();
+    form.readForm();
     form.text[id].clear();
     element.clear();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 bool checkRecorderPeriod(CDeruridaDlg& form) {
     if (emptiedWhenDisabled(form, fid::RecorderPeriod, form.record.PaPa)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string code;
     if (!checkPeriod(form, fid::RecorderPeriod, Wave::Instrument, code)) return false;
     form.record.PaPa = code;
@@ -320,7 +324,7 @@ bool checkRecorderPeriod(CDeruridaDlg& form) {
 
 bool checkRecorderHeight(CDeruridaDlg& form) {
     if (emptiedWhenDisabled(form, fid::RecorderHeight, form.record.HaHa)) return true;
-    form.ReadForm();
+    form.readForm();
     if (twoFigures(form.FieldText(fid::RecorderPeriod)) == "00") {
         form.text[fid::RecorderHeight] = form.record.HaHa = "00";
         return stored(form, {fid::G1PaPaHaHa});

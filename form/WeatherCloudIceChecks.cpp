@@ -11,6 +11,7 @@
 #include "form/FieldChecks.h"
 #include "form/FieldTextRules.h"
 #include "form/FormFields.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool isFigure(const std::string& t, bool starAllowed = false) {
 
 bool stored(CDeruridaDlg& form, std::initializer_list<int> groups) {
     for (int g : groups) form.DisplayGroup(g);
-    form.WriteForm();
+    form.writeForm();
     form.Accepted();
     return true;
 }
@@ -40,7 +41,7 @@ bool storedEmpty(CDeruridaDlg& form, int id, std::string& element, int group) {
 // A rule between fields failed (its box is shown): the focus goes back to the
 // field left, and its value is not stored.
 bool refocus(CDeruridaDlg& form, int id) {
-    form.WriteForm();
+    form.writeForm();
     form.TakeFocusBack(id);
     return false;
 }
@@ -67,11 +68,11 @@ std::string classOf(const Class (&table)[N], int metres, const char* otherwise) 
 
 bool checkVisibility(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::Visibility)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(fid::Visibility);
     if (t.empty()) return storedEmpty(form, fid::Visibility, form.record.VV, fid::GiRiXhVV);
     form.MarkModified();
-    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::Visibility, 35001);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::Visibility, msg::NoDigits);
     form.text[fid::Visibility] = t;
     form.record.VV = t == "//" ? "//" : classOf(kVisibility, numtext::LeadingInt(t), "99");
     return stored(form, {fid::GiRiXhVV});
@@ -79,11 +80,11 @@ bool checkVisibility(CDeruridaDlg& form) {
 
 bool checkPresentWeather(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::PresentWeather)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(fid::PresentWeather);
     if (t.empty()) return storedEmpty(form, fid::PresentWeather, form.record.ww, fid::G7wwW1W2);
     form.MarkModified();
-    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::PresentWeather, 35164);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::PresentWeather, msg::PresentWeatherOutOfRange);
     form.text[fid::PresentWeather] = form.record.ww = t.size() == 1 ? "0" + t : t;
     return stored(form, {fid::G7wwW1W2});
 }
@@ -98,7 +99,7 @@ bool isCloudCoverCode(const std::string& w) {
 bool checkPastWeather(CDeruridaDlg& form, bool first) {
     const int own = first ? fid::W1 : fid::W2;
     if (!form.view().Enabled(own)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string w1 = form.FieldText(fid::W1), w2 = form.FieldText(fid::W2);
     std::string& mine = first ? w1 : w2;
     std::string& element = first ? form.record.W1 : form.record.W2;
@@ -107,9 +108,9 @@ bool checkPastWeather(CDeruridaDlg& form, bool first) {
         mine.clear();
         form.text[own].clear();
         element.clear();
-        form.ReportError(35173);
-        form.WriteForm();
-        form.view().SetFocus(own);
+        form.ReportError(msg::PastWeatherOutOfRange);
+        form.writeForm();
+        form.view().focusField(own);
         // W2 ends here; W1 goes on, as an empty W1 may take W2's figure.
         if (!first) return false;
         refused = true;
@@ -125,7 +126,7 @@ bool checkPastWeather(CDeruridaDlg& form, bool first) {
         form.text[own] = CDeruridaDlg::Blanks(own);
         element.clear();
         form.DisplayGroup(fid::G7wwW1W2);
-        form.WriteForm();
+        form.writeForm();
         if (!refused) form.Accepted();
         return !refused;
     }
@@ -144,7 +145,7 @@ bool checkPastWeather(CDeruridaDlg& form, bool first) {
     }
     form.text[fid::W1] = w1.empty() ? CDeruridaDlg::Blanks(fid::W1) : w1;
     form.text[fid::W2] = w2.empty() ? CDeruridaDlg::Blanks(fid::W2) : w2;
-    if (focusToW2) form.view().SetFocus(fid::W2);
+    if (focusToW2) form.view().focusField(fid::W2);
     if (!form.silent && !form.CheckPastWeatherPair(w1, w2)) {
         form.app().errorFlag = 1;  // also when the pair failed without a box
         return refocus(form, own);
@@ -153,7 +154,7 @@ bool checkPastWeather(CDeruridaDlg& form, bool first) {
     if (first || rearranged) form.record.W1 = w1;
     if (!first || rearranged) form.record.W2 = w2;
     form.DisplayGroup(fid::G7wwW1W2);
-    form.WriteForm();
+    form.writeForm();
     if (!refused) form.Accepted();
     return !refused;
 }
@@ -183,7 +184,7 @@ bool totalCloudAgainstTypes(CDeruridaDlg& form) {
     if (focusIn(form, ids) || !comparable(form, ids)) return true;
     if (form.FieldText(fid::CH) == "0" && form.FieldText(fid::CM) == "0" && form.FieldText(fid::CL) == "0" &&
         form.FieldText(fid::TotalCloud) != "0") {
-        form.ReportError(35174);
+        form.ReportError(msg::CloudTypesZeroUnderCloud);
         return false;
     }
     return true;
@@ -193,7 +194,7 @@ bool lowestCloudNotAboveTotal(CDeruridaDlg& form) {
     const auto ids = {fid::TotalCloud, fid::LowestCloud};
     if (focusIn(form, ids) || !comparable(form, ids)) return true;
     if (form.FieldText(fid::LowestCloud) > form.FieldText(fid::TotalCloud)) {
-        form.ReportError(35211);
+        form.ReportError(msg::LowestCloudExceedsTotalCover);
         return false;
     }
     return true;
@@ -206,11 +207,11 @@ bool lowestCloudAgainstLowAndMiddle(CDeruridaDlg& form) {
     const std::string nh = form.FieldText(fid::LowestCloud);
     const std::string cl = form.FieldText(fid::CL), cm = form.FieldText(fid::CM);
     if (nh == "0" && (cl != "0" || cm != "0")) {
-        form.ReportError(35175);
+        form.ReportError(msg::NoLowestCloudNeedsZeroTypes);
         return false;
     }
     if (cl == "0" && cm == "0" && nh != "0") {
-        form.ReportError(35177);
+        form.ReportError(msg::ZeroTypesNeedNoLowestCloud);
         return false;
     }
     return true;
@@ -240,7 +241,7 @@ void fillFromTotalCloud(CDeruridaDlg& form, const std::string& n) {
 
 bool checkTotalCloud(CDeruridaDlg& form) {
     const bool chosen = std::exchange(form.totalCloudChosen, false);
-    form.ReadForm();
+    form.readForm();
     if (!form.view().Enabled(fid::TotalCloud)) {
         // Not observed: reported as "/", never left out of Nddff.
         form.record.N = "/";
@@ -249,7 +250,7 @@ bool checkTotalCloud(CDeruridaDlg& form) {
     const std::string t = form.FieldText(fid::TotalCloud);
     if (t.empty()) return storedEmpty(form, fid::TotalCloud, form.record.N, fid::GNddff);
     form.MarkModified();
-    if (!isFigure(t, true)) return form.Refuse(fid::TotalCloud, 35171);
+    if (!isFigure(t, true)) return form.Refuse(fid::TotalCloud, msg::TotalCloudCoverOutOfRange);
     form.text[fid::TotalCloud] = t;
     if (!form.silent || chosen) {
         fillFromTotalCloud(form, t);
@@ -265,11 +266,11 @@ bool checkTotalCloud(CDeruridaDlg& form) {
 bool checkLowestCloud(CDeruridaDlg& form) {
     const bool chosen = std::exchange(form.lowestCloudChosen, false);
     if (!form.view().Enabled(fid::LowestCloud)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(fid::LowestCloud);
     if (t.empty()) return storedEmpty(form, fid::LowestCloud, form.record.Nh, fid::G8NhCLCMCH);
     form.MarkModified();
-    if (!isFigure(t, true)) return form.Refuse(fid::LowestCloud, 35170);
+    if (!isFigure(t, true)) return form.Refuse(fid::LowestCloud, msg::LowestCloudAmountOutOfRange);
     form.text[fid::LowestCloud] = t;
     if (!form.silent || chosen) {
         if (t == "0") {
@@ -290,7 +291,7 @@ bool checkLowestCloud(CDeruridaDlg& form) {
 
 bool checkCloudType(CDeruridaDlg& form, int id, std::string Struct_Weather::*member, int error) {
     if (!form.view().Enabled(id)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(id);
     if (t.empty()) return storedEmpty(form, id, form.record.*member, fid::G8NhCLCMCH);
     form.MarkModified();
@@ -307,11 +308,11 @@ bool checkCloudType(CDeruridaDlg& form, int id, std::string Struct_Weather::*mem
 
 // The cloud-base field takes metres; h is the class they fall in.
 bool checkCloudHeight(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(fid::CloudHeight);
     if (t.empty()) return storedEmpty(form, fid::CloudHeight, form.record.h, fid::GiRiXhVV);
     form.MarkModified();
-    if (t != "/" && !AllDigits(t)) return form.Refuse(fid::CloudHeight, 35172);
+    if (t != "/" && !AllDigits(t)) return form.Refuse(fid::CloudHeight, msg::CloudHeightOutOfRange);
     form.text[fid::CloudHeight] = t;
     form.record.h = t == "/" ? "/" : classOf(kCloudBase, numtext::LeadingInt(t), "9");
     return stored(form, {fid::GiRiXhVV});
@@ -322,7 +323,7 @@ bool checkCloudHeight(CDeruridaDlg& form) {
 bool checkIceFigure(CDeruridaDlg& form, int id, std::string Struct_Weather::*member, char low, char high,
                     int error) {
     if (!form.view().Enabled(id)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(id);
     if (t.empty()) return storedEmpty(form, id, form.record.*member, fid::G6IsEsEsRs);
     form.MarkModified();
@@ -333,11 +334,11 @@ bool checkIceFigure(CDeruridaDlg& form, int id, std::string Struct_Weather::*mem
 
 bool checkIceThickness(CDeruridaDlg& form) {
     if (!form.view().Enabled(fid::EsEs)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(fid::EsEs);
     if (t.empty()) return storedEmpty(form, fid::EsEs, form.record.EsEs, fid::G6IsEsEsRs);
     form.MarkModified();
-    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::EsEs, 35208);
+    if (t != "//" && !AllDigits(t)) return form.Refuse(fid::EsEs, msg::IceThicknessOutOfRange);
     form.text[fid::EsEs] = form.record.EsEs = t.size() == 1 ? "0" + t : t;
     return stored(form, {fid::G6IsEsEsRs});
 }
@@ -345,7 +346,7 @@ bool checkIceThickness(CDeruridaDlg& form) {
 // Sea ice: one figure each of ci, Si, bi, Di and zi.
 bool checkSeaIce(CDeruridaDlg& form, int id, std::string Struct_Weather::*member, int error) {
     if (!form.view().Enabled(id)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(id);
     if (t.empty()) return storedEmpty(form, id, form.record.*member, fid::GIceGroup);
     form.MarkModified();
@@ -358,9 +359,9 @@ bool checkSeaIce(CDeruridaDlg& form, int id, std::string Struct_Weather::*member
 // year instead of entering the group panel.
 bool checkIceTrend(CDeruridaDlg& form) {
     const int key = std::exchange(form.seaIceTabKey, 0);
-    if (!checkSeaIce(form, fid::Zi, &Struct_Weather::zi, 35207)) return false;
-    if (key == 1) form.view().SetFocus(fid::Year);
-    if (key == -1) form.view().SetFocus(fid::Di);
+    if (!checkSeaIce(form, fid::Zi, &Struct_Weather::zi, msg::IceSituationOutOfRange)) return false;
+    if (key == 1) form.view().focusField(fid::Year);
+    if (key == -1) form.view().focusField(fid::Di);
     return true;
 }
 
@@ -373,11 +374,11 @@ bool CDeruridaDlg::CheckPastWeatherPair(const std::string& w1, const std::string
     const std::string pair = w1 + w2;
     for (const char* exclusive : {"21", "10", "20", "12", "01", "02"})
         if (pair == exclusive) {
-            ReportError(35010);
+            ReportError(msg::PastWeatherCodes0To2Together);
             return false;
         }
     if (w1.size() == 1 && w2.size() == 1 && isDigit(w1[0]) && isDigit(w2[0]) && w2 > w1) {
-        ReportError(35011);
+        ReportError(msg::PastWeatherNotDescending);
         return false;
     }
     return true;
@@ -391,20 +392,34 @@ void RegisterWeatherCloudIceChecks(CheckTable& table) {
     t[fid::W2] = [](CDeruridaDlg& f) { return checkPastWeather(f, false); };
     t[fid::TotalCloud] = checkTotalCloud;
     t[fid::LowestCloud] = checkLowestCloud;
-    t[fid::CL] = [](CDeruridaDlg& f) { return checkCloudType(f, fid::CL, &Struct_Weather::CL, 35167); };
-    t[fid::CM] = [](CDeruridaDlg& f) { return checkCloudType(f, fid::CM, &Struct_Weather::CM, 35168); };
-    t[fid::CH] = [](CDeruridaDlg& f) { return checkCloudType(f, fid::CH, &Struct_Weather::CH, 35169); };
+    t[fid::CL] = [](CDeruridaDlg& f) {
+        return checkCloudType(f, fid::CL, &Struct_Weather::CL, msg::LowCloudOutOfRange);
+    };
+    t[fid::CM] = [](CDeruridaDlg& f) {
+        return checkCloudType(f, fid::CM, &Struct_Weather::CM, msg::MiddleCloudOutOfRange);
+    };
+    t[fid::CH] = [](CDeruridaDlg& f) {
+        return checkCloudType(f, fid::CH, &Struct_Weather::CH, msg::HighCloudOutOfRange);
+    };
     t[fid::CloudHeight] = checkCloudHeight;
     t[fid::Is] = [](CDeruridaDlg& f) {
-        return checkIceFigure(f, fid::Is, &Struct_Weather::Is, '1', '5', 35209);
+        return checkIceFigure(f, fid::Is, &Struct_Weather::Is, '1', '5', msg::IcingCauseOutOfRange);
     };
     t[fid::EsEs] = checkIceThickness;
     t[fid::Rs] = [](CDeruridaDlg& f) {
-        return checkIceFigure(f, fid::Rs, &Struct_Weather::Rs, '0', '4', 35210);
+        return checkIceFigure(f, fid::Rs, &Struct_Weather::Rs, '0', '4', msg::IcingRateOutOfRange);
     };
-    t[fid::Ci] = [](CDeruridaDlg& f) { return checkSeaIce(f, fid::Ci, &Struct_Weather::ci, 35203); };
-    t[fid::Si] = [](CDeruridaDlg& f) { return checkSeaIce(f, fid::Si, &Struct_Weather::Si, 35204); };
-    t[fid::Bi] = [](CDeruridaDlg& f) { return checkSeaIce(f, fid::Bi, &Struct_Weather::bi, 35206); };
-    t[fid::Di] = [](CDeruridaDlg& f) { return checkSeaIce(f, fid::Di, &Struct_Weather::Di, 35205); };
+    t[fid::Ci] = [](CDeruridaDlg& f) {
+        return checkSeaIce(f, fid::Ci, &Struct_Weather::ci, msg::IceConcentrationOutOfRange);
+    };
+    t[fid::Si] = [](CDeruridaDlg& f) {
+        return checkSeaIce(f, fid::Si, &Struct_Weather::Si, msg::IceDevelopmentOutOfRange);
+    };
+    t[fid::Bi] = [](CDeruridaDlg& f) {
+        return checkSeaIce(f, fid::Bi, &Struct_Weather::bi, msg::IceOfLandOriginOutOfRange);
+    };
+    t[fid::Di] = [](CDeruridaDlg& f) {
+        return checkSeaIce(f, fid::Di, &Struct_Weather::Di, msg::IceEdgeBearingOutOfRange);
+    };
     t[fid::Zi] = checkIceTrend;
 }

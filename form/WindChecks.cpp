@@ -12,6 +12,7 @@
 #include "form/FieldChecks.h"
 #include "form/FieldTextRules.h"
 #include "form/FormFields.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ void redrawWindGroups(CDeruridaDlg& form) {
 bool acceptEmpty(CDeruridaDlg& form, int fieldId) {
     form.text[fieldId] = CDeruridaDlg::Blanks(fieldId);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
 // True wind direction dd (1051): tens of degrees, "00" calm, "99" variable,
 // "//" not determined.
 bool checkTrueDirection(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(fid::TrueDir);
     Struct_Weather& r = form.record;
     if (t.empty()) {
@@ -67,11 +68,11 @@ bool checkTrueDirection(CDeruridaDlg& form) {
         r.dd = FormatInt(LeadingInt(t), 2, true);
         form.text[fid::TrueDir] = r.dd;
     } else {
-        return form.Refuse(fid::TrueDir, 35140);
+        return form.Refuse(fid::TrueDir, msg::TrueDirOutOfRange);
     }
     redrawWindGroups(form);
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return true;
 }
 
@@ -82,22 +83,22 @@ bool ddAndSpeedAgree(CDeruridaDlg& form, double knots) {
     const std::string& dd = form.record.dd;
     int message = 0;
     if (dd == "00" && knots >= 0.5)
-        message = 35143;
+        message = msg::CalmDirNeedsZeroSpeed;
     else if (dd != "00" && dd != "//" && !dd.empty() && knots == 0.0)
-        message = 35144;
+        message = msg::CalmSpeedNeedsZeroDir;
     else if (dd != "00" && dd != "//" && !dd.empty() && knots > 0.0 && knots < 0.5)
-        message = 35146;
+        message = msg::LightWindNeedsCalmDir;
     if (message == 0) return true;
     form.ReportError(message);
     const int focus = form.view().Focus();
     if (focus != fid::TrueDir && focus != fid::TrueSpeed && focus != fid::GNddff)
-        form.view().SetFocus(fid::TrueSpeed);
+        form.view().focusField(fid::TrueSpeed);
     return false;
 }
 
 // True wind speed (1052), in knots.
 bool checkTrueSpeed(CDeruridaDlg& form) {
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(fid::TrueSpeed);
     Struct_Weather& r = form.record;
     if (t.empty()) {
@@ -113,16 +114,16 @@ bool checkTrueSpeed(CDeruridaDlg& form) {
         form.text[fid::TrueSpeed] = t;
         redrawWindGroups(form);
         form.Accepted();
-        form.WriteForm();
+        form.writeForm();
         return true;
     }
     t = CutAfterFirstDecimal(t);
-    if (!IsReadingText(t)) return form.Refuse(fid::TrueSpeed, 35001);
+    if (!IsReadingText(t)) return form.Refuse(fid::TrueSpeed, msg::NoDigits);
     double knots = LeadingDouble(t);
     if (!form.silent) {
-        if (knots >= 1000.0) return form.Refuse(fid::TrueSpeed, 35145);
-        if (knots > 80.0 && !form.Warn(36003)) {
-            form.view().SetFocus(fid::TrueSpeed);
+        if (knots >= 1000.0) return form.Refuse(fid::TrueSpeed, msg::TrueWindSpeedOutOfRange);
+        if (knots > 80.0 && !form.Warn(msg::WindSpeedUnusual)) {
+            form.view().focusField(fid::TrueSpeed);
             form.Accepted();
             return false;
         }
@@ -141,7 +142,7 @@ bool checkTrueSpeed(CDeruridaDlg& form) {
     }
     redrawWindGroups(form);
     if (agree) form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     return agree;
 }
 
@@ -151,7 +152,7 @@ void apparentInputEmptied(CDeruridaDlg& form, bool recompute) {
     if (!apparentWindEntered(form) || form.correctionLoaded || form.silent) return;
     form.text[fid::TrueDir].clear();
     form.text[fid::TrueSpeed].clear();
-    form.WriteForm();
+    form.writeForm();
     if (recompute) RecomputeTrueWind(form);
     form.CheckField(fid::TrueDir);
     form.CheckField(fid::TrueSpeed);
@@ -170,7 +171,7 @@ struct ApparentInput {
 // Whole degrees within [lowest, 360], stored as typed.
 bool checkDegrees(CDeruridaDlg& form, const ApparentInput& in, int lowest) {
     if (!form.view().Enabled(in.fieldId)) return true;
-    form.ReadForm();
+    form.readForm();
     const std::string t = form.FieldText(in.fieldId);
     if (t.empty()) {
         (form.record.*in.element).clear();
@@ -183,7 +184,7 @@ bool checkDegrees(CDeruridaDlg& form, const ApparentInput& in, int lowest) {
         return form.Refuse(in.fieldId, in.messageId);
     form.record.*in.element = t;
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     RecomputeTrueWind(form);
     return true;
 }
@@ -191,7 +192,7 @@ bool checkDegrees(CDeruridaDlg& form, const ApparentInput& in, int lowest) {
 // Knots in the reading's format up to highest, shown with one decimal, stored whole.
 bool checkKnots(CDeruridaDlg& form, const ApparentInput& in, double highest) {
     if (!form.view().Enabled(in.fieldId)) return true;
-    form.ReadForm();
+    form.readForm();
     std::string t = form.FieldText(in.fieldId);
     if (t.empty()) {
         (form.record.*in.element).clear();
@@ -206,17 +207,19 @@ bool checkKnots(CDeruridaDlg& form, const ApparentInput& in, double highest) {
     form.text[in.fieldId] = FormatFixed(knots, 1);
     form.record.*in.element = FormatInt(wholeKnots(knots));
     form.Accepted();
-    form.WriteForm();
+    form.writeForm();
     RecomputeTrueWind(form);
     return true;
 }
 
-const ApparentInput kApparentDir{fid::ApparentDir, 35141, false, true, &Struct_Weather::ApparentWindDir};
-const ApparentInput kApparentSpeed{fid::ApparentSpeed, 35142, false, true,
+const ApparentInput kApparentDir{fid::ApparentDir, msg::ApparentWindDirOutOfRange, false, true,
+                                 &Struct_Weather::ApparentWindDir};
+const ApparentInput kApparentSpeed{fid::ApparentSpeed, msg::ApparentWindSpeedOutOfRange, false, true,
                                    &Struct_Weather::ApparentWindSpeed};
-const ApparentInput kHeading{fid::Heading, 35151, true, true, &Struct_Weather::ShipHeading};
-const ApparentInput kShipSpeed{fid::ShipSpeed, 35152, false, false, &Struct_Weather::ShipSpeed};
-const ApparentInput kCourse{fid::Course, 35153, true, true, &Struct_Weather::ShipCourse};
+const ApparentInput kHeading{fid::Heading, msg::HeadingOutOfRange, true, true, &Struct_Weather::ShipHeading};
+const ApparentInput kShipSpeed{fid::ShipSpeed, msg::ShipSpeedOutOfRange, false, false,
+                               &Struct_Weather::ShipSpeed};
+const ApparentInput kCourse{fid::Course, msg::ShipCourseOutOfRange, true, true, &Struct_Weather::ShipCourse};
 
 bool checkApparentDirection(CDeruridaDlg& form) {
     return checkDegrees(form, kApparentDir, 0);
@@ -253,7 +256,7 @@ void RecomputeTrueWind(CDeruridaDlg& form) {
     if (r.ApparentWindDir.empty() || r.ApparentWindSpeed.empty() || heading.empty() || r.ShipSpeed.empty()) {
         form.text[fid::TrueDir].clear();
         form.text[fid::TrueSpeed].clear();
-        form.WriteForm();
+        form.writeForm();
         form.CheckField(fid::TrueDir);
         form.CheckField(fid::TrueSpeed);
         return;
@@ -265,7 +268,7 @@ void RecomputeTrueWind(CDeruridaDlg& form) {
     if (speedKt > 999) speedKt = 999;
     form.text[fid::TrueDir] = FormatInt(speedKt == 0 ? 0 : directionTens(directionDeg));
     form.text[fid::TrueSpeed] = FormatInt(speedKt);
-    form.WriteForm();
+    form.writeForm();
     // The officer did not type these: no question about them.
     const bool wasSilent = form.silent;
     form.silent = true;

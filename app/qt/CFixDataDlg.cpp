@@ -6,15 +6,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include "app/BarometerCard.h"
@@ -26,71 +23,16 @@
 #include "app/qt/CKataSelectDlg.h"
 #include "app/qt/CVosClimDlg.h"
 #include "app/qt/Captions.h"
+#include "app/qt/ClickableFrame.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/PressedButton.h"
-
-// A frame the officer clicks to open the screen behind it: the barometer
-// card and the two save folders. The read-only boxes inside only show what
-// that screen set, so a click on them counts as a click on the frame. The
-// keyboard reaches the frame with Tab and opens it with Enter or Space.
-class CClickFrame : public QGroupBox {
-  public:
-    explicit CClickFrame(int id, QWidget* parent = nullptr) : QGroupBox(parent) {
-        setObjectName(QString::number(id));
-        setFocusPolicy(Qt::TabFocus);
-    }
-    std::function<void()> onActivate;
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onActivate) {
-            event->accept();
-            onActivate();
-            return;
-        }
-        QGroupBox::mousePressEvent(event);
-    }
-    bool event(QEvent* event) override {
-        // Taken before QGroupBox, which keeps Space for the check box of a
-        // checkable frame, and before the dialog, which keeps Enter for OK.
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool activating =
-                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-            if (activating && onActivate && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-                event->accept();
-                if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) onActivate();
-                return true;
-            }
-        }
-        return QGroupBox::event(event);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        QGroupBox::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        QGroupBox::focusOutEvent(event);
-        update();
-    }
-    void paintEvent(QPaintEvent* event) override {
-        QGroupBox::paintEvent(event);
-        if (!hasFocus()) return;
-        // Group boxes draw no focus of their own: a dotted rectangle inside the
-        // frame shows where Enter will act.
-        QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = contentsRect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
-};
+#include "resources/MessageIds.h"
 
 // The call sign, IMO number and maker boxes: their check runs once the box
 // has finished losing the focus, so a refusal's selection is not undone by it.
-class CLeaveEdit : public QLineEdit {
+class LeaveEdit : public QLineEdit {
   public:
-    CLeaveEdit(int id, int maxLength, QWidget* parent) : QLineEdit(parent) {
+    LeaveEdit(int id, int maxLength, QWidget* parent) : QLineEdit(parent) {
         setObjectName(QString::number(id));
         setMaxLength(maxLength);
     }
@@ -108,7 +50,7 @@ namespace {
 // Controls of dialog 136. Captions 11500-11533 come from the string table
 // (entry = id, English at id + 34); the others carry fixed texts below.
 constexpr int kCaptionFirst = 11500, kCaptionLast = 11533, kEnglishCaptionOffset = 34;
-constexpr int kTitleJapanese = 33100, kTitleEnglish = 33101;
+constexpr int kTitleJapanese = msg::FixedDataTitleJapanese, kTitleEnglish = msg::FixedDataTitleEnglish;
 
 constexpr int kFixedValueFrame = 11500, kCallSignLabel = 11501, kBarometerFrame = 11502;
 constexpr int kCheckDateLabel = 11503, kCheckPortLabel = 11504;
@@ -299,10 +241,10 @@ QWidget* CFixDataDlg::buildIdentityGroup() {
     frame->setObjectName(QString::number(kFixedValueFrame));
     auto* grid = new QGridLayout(frame);
     grid->addWidget(label(kCallSignLabel, frame), 0, 0);
-    auto* callSign = new CLeaveEdit(kCallSignEdit, 14, frame);
+    auto* callSign = new LeaveEdit(kCallSignEdit, 14, frame);
     grid->addWidget(callSign, 0, 1);
     grid->addWidget(label(kImoLabel, frame), 1, 0);
-    auto* imoNumber = new CLeaveEdit(kImoNumberEdit, 14, frame);
+    auto* imoNumber = new LeaveEdit(kImoNumberEdit, 14, frame);
     grid->addWidget(imoNumber, 1, 1);
 
     auto* aws = new QGroupBox(frame);
@@ -314,14 +256,14 @@ QWidget* CFixDataDlg::buildIdentityGroup() {
     awsRow->addStretch();
     grid->addWidget(aws, 2, 0, 1, 2);
     grid->addWidget(label(kManufacturerLabel, frame), 3, 0);
-    auto* manufacturer = new CLeaveEdit(kManufacturerEdit, 120, frame);
+    auto* manufacturer = new LeaveEdit(kManufacturerEdit, 120, frame);
     grid->addWidget(manufacturer, 3, 1);
     grid->setColumnStretch(1, 1);
     fitText(callSign, "WWWWWWW");
     fitText(imoNumber, "0000000");
     fitText(manufacturer, "MARINE SENSORS CO.");
 
-    for (CLeaveEdit* e : {callSign, imoNumber, manufacturer}) {
+    for (LeaveEdit* e : {callSign, imoNumber, manufacturer}) {
         const int id = e->objectName().toInt();
         e->onLeave = [this, id](const QFocusEvent* event) {
             // A box opening over the screen takes the focus without the field being left.
@@ -338,8 +280,11 @@ QWidget* CFixDataDlg::buildIdentityGroup() {
 }
 
 QWidget* CFixDataDlg::buildBarometerGroup() {
-    m_barometerFrame = new CClickFrame(kBarometerFrame, this);
-    m_barometerFrame->onActivate = [this] { OnBarometerArea(); };
+    // The read-only boxes inside only show what the card screens set, so a
+    // click on them counts as a click on the frame.
+    m_barometerFrame = new ClickableFrame(kBarometerFrame, true, this);
+    m_barometerFrame->setKeyboardActivation(true);
+    connect(m_barometerFrame, &ClickableFrame::clicked, this, [this] { OnBarometerArea(); });
     auto* column = new QVBoxLayout(m_barometerFrame);
 
     auto* top = new QGridLayout;
@@ -413,13 +358,14 @@ QWidget* CFixDataDlg::buildFolderGroup() {
     const struct {
         int frameId, editId;
         FolderKind kind;
-        CClickFrame** member;
+        ClickableFrame** member;
     } areas[] = {{kReportFrame, kReportFolderEdit, FolderKind::Report, &m_reportFrame},
                  {kLogbookFrame, kLogbookFolderEdit, FolderKind::Logbook, &m_logbookFrame}};
     for (const auto& a : areas) {
-        auto* area = new CClickFrame(a.frameId, frame);
+        auto* area = new ClickableFrame(a.frameId, true, frame);
+        area->setKeyboardActivation(true);
         const FolderKind kind = a.kind;
-        area->onActivate = [this, kind] { OnFolderArea(kind); };
+        connect(area, &ClickableFrame::clicked, this, [this, kind] { OnFolderArea(kind); });
         auto* inner = new QVBoxLayout(area);
         QLineEdit* folder = lineEdit(a.editId, 0, area);
         folder->setReadOnly(true);
@@ -531,7 +477,7 @@ void CFixDataDlg::SetTexts() {
     const QString folderHint =
         QString::fromUtf8(japanese ? "クリックまたはEnterキーで保存先フォルダを選択します"
                                    : "Click or press Enter to select the folder");
-    for (CClickFrame* area : {m_barometerFrame, m_reportFrame, m_logbookFrame}) {
+    for (ClickableFrame* area : {m_barometerFrame, m_reportFrame, m_logbookFrame}) {
         const QString& hint = area == m_barometerFrame ? cardHint : folderHint;
         area->setAccessibleDescription(hint);
         area->setToolTip(hint);
@@ -709,7 +655,8 @@ void CFixDataDlg::onWindChoice() {
     m_values.WindInput = m_windInputGroup->checkedId();
     m_values.WindMethod = m_windMethodGroup->checkedId();
     // The choice stays as made; OK refuses it until one of the two changes.
-    if (m_values.WindInput == 1 && m_values.WindMethod == 0) m_app.ShowErrorBox("", 33405);
+    if (m_values.WindInput == 1 && m_values.WindMethod == 0)
+        m_app.ShowErrorBox("", msg::ApparentWindWithBeaufort);
 }
 
 void CFixDataDlg::onVosClimChoice(bool registered) {

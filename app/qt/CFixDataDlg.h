@@ -21,7 +21,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class CClickFrame;
+class ClickableFrame;
 
 class CFixDataDlg : public QDialog {
     Q_OBJECT
@@ -119,9 +119,9 @@ class CFixDataDlg : public QDialog {
     QButtonGroup* m_temperatureUnitGroup = nullptr;
     QButtonGroup* m_humidityMethodGroup = nullptr;
     QButtonGroup* m_humidityUnitGroup = nullptr;
-    CClickFrame* m_barometerFrame = nullptr;  // 11502
-    CClickFrame* m_reportFrame = nullptr;     // 1836
-    CClickFrame* m_logbookFrame = nullptr;    // 1837
-    QPushButton* m_cancelButton = nullptr;    // 11531
-    QPushButton* m_helpButton = nullptr;      // 11532
+    ClickableFrame* m_barometerFrame = nullptr;  // 11502
+    ClickableFrame* m_reportFrame = nullptr;     // 1836
+    ClickableFrame* m_logbookFrame = nullptr;    // 1837
+    QPushButton* m_cancelButton = nullptr;       // 11531
+    QPushButton* m_helpButton = nullptr;         // 11532
 };

@@ -10,6 +10,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
+#include "resources/MessageIds.h"
 
 namespace {
 enum Id { kFullLoad = 1849, kInBallast = 1877, kOk = 1883 };
@@ -63,9 +64,9 @@ void CFullEmptySelect::buildLayout() {
 
 void CFullEmptySelect::SetTexts() {
     const bool japanese = m_app.settings.Language == 1;
-    SetCaptionText(this, japanese ? 38007 : 38008, m_app);
+    SetCaptionText(this, japanese ? msg::LoadStateTitleJapanese : msg::LoadStateTitleEnglish, m_app);
     auto* text = findChild<QLabel*>("question");
-    text->setText(QString::fromStdString(m_app.LoadText(33411)));
+    text->setText(QString::fromStdString(m_app.LoadText(msg::LoadStateNotChosen)));
     text->setAccessibleName(text->text());
     m_fullLoadRadio->setText(japanese ? QStringLiteral("満載時") : QStringLiteral("At full load"));
     m_inBallastRadio->setText(japanese ? QStringLiteral("空船時") : QStringLiteral("In ballast"));
@@ -81,7 +82,7 @@ void CFullEmptySelect::OnOK() {
     else if (m_inBallastRadio->isChecked())
         m_loadState = 1;
     else {
-        m_app.ShowErrorBox("", 33411);
+        m_app.ShowErrorBox("", msg::LoadStateNotChosen);
         return;
     }
     accept();

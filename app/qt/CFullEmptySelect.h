@@ -15,7 +15,7 @@ class CFullEmptySelect : public QDialog {
     QWidget* control(int id) const;
     void SetTexts();
 
-    // OK (1883): refuses with 33411 while neither state is chosen.
+    // OK (1883): refuses with msg::LoadStateNotChosen while neither state is chosen.
     void OnOK();
 
   private:

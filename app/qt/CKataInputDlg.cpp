@@ -19,6 +19,7 @@
 #include "app/qt/PressedButton.h"
 #include "app/qt/ScreenButtons.h"
 #include "app/qt/TypingLimit.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -172,7 +173,8 @@ void CKataInputDlg::buildLayout() {
 }
 
 void CKataInputDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 38005 : 38006, m_app);
+    SetCaptionText(
+        this, m_app.settings.Language == 1 ? msg::CardInputTitleJapanese : msg::CardInputTitleEnglish, m_app);
     ApplyCaptionBlock(this, 1881, 1883, 3, m_app);
     for (const Label& l : kLabels)
         if (auto* w = findChild<QLabel*>(l.name)) w->setText(Fixed(m_app, l.english, l.japanese));
@@ -284,7 +286,7 @@ bool CKataInputDlg::leavingChecksSkipped() const {
 // The focus goes back to the refused field. Taking it back moves it out of
 // the field it had reached, whose own check must not run on the way.
 bool CKataInputDlg::refuseField(int id, int messageId, bool select) {
-    if (messageId == 33236)
+    if (messageId == msg::CheckDateOutOfRange)
         ShowCheckDateError(m_app);
     else
         m_app.ShowErrorBox("", messageId);
@@ -318,9 +320,9 @@ bool CKataInputDlg::CheckOnLeave(int id) {
             bool& flag = full ? m_heightFullLoadError : m_heightInBallastError;
             int message = 0;
             if (!IsSignedInteger(text) || text.find('.') != std::string::npos)
-                message = 33419;
+                message = msg::BarometerHeightNotInteger;
             else if (!HeightInRange(text))
-                message = 33412;
+                message = msg::BarometerHeightOutOfRange;
             if (message) {
                 flag = true;
                 return refuseField(id, message, true);
@@ -336,9 +338,9 @@ bool CKataInputDlg::CheckOnLeave(int id) {
             bool& flag = full ? m_correctionFullLoadError : m_correctionInBallastError;
             int message = 0;
             if (!IsSignedDecimal(text))
-                message = 33420;
+                message = msg::TotalCorrectionNotNumeric;
             else if (BadCorrectionShape(text) || !CorrectionInRange(text, 80))
-                message = full ? 33422 : 33423;
+                message = full ? msg::CorrectionFullLoadOutOfRange : msg::CorrectionInBallastOutOfRange;
             if (message) {
                 flag = true;
                 return refuseField(id, message, true);
@@ -352,9 +354,9 @@ bool CKataInputDlg::CheckOnLeave(int id) {
             const bool total = id == kTotalCorrection;
             int message = 0;
             if (!IsSignedDecimal(text))
-                message = total ? 33420 : 33421;
+                message = total ? msg::TotalCorrectionNotNumeric : msg::InstrumentCorrectionNotNumeric;
             else if (BadCorrectionShape(text) || !CorrectionInRange(text, total ? 80 : 50))
-                message = total ? 33237 : 33346;
+                message = total ? msg::TotalCorrectionOutOfRange : msg::InstrumentCorrectionOutOfRange;
             if (message) return refuseField(id, message, true);
             show(NormaliseCorrectionCard(text));
             return true;
@@ -377,7 +379,7 @@ bool CKataInputDlg::okCorrection(int id, int emptyId, int notNumericId, int rang
         case TrimResult::OutOfRange:
             return refuseField(id, rangeId, true);
         case TrimResult::TooManyDecimals:
-            return refuseField(id, 35176, true);
+            return refuseField(id, msg::OneDecimalPlace, true);
         case TrimResult::Ok:
             break;
     }
@@ -392,8 +394,8 @@ bool CKataInputDlg::okHeight(int id, int emptyId) {
     std::string text = e->text().toStdString();
     if (text.empty()) return refuseField(id, emptyId, false);
     text = RemoveBlanks(text);
-    if (!IsSignedInteger(text)) return refuseField(id, 33419, true);
-    if (!HeightInRange(text)) return refuseField(id, 33412, true);
+    if (!IsSignedInteger(text)) return refuseField(id, msg::BarometerHeightNotInteger, true);
+    if (!HeightInRange(text)) return refuseField(id, msg::BarometerHeightOutOfRange, true);
     if (text[0] == '+') text.erase(0, 1);
     e->setText(QString::fromStdString(text));
     return true;
@@ -402,40 +404,46 @@ bool CKataInputDlg::okHeight(int id, int emptyId) {
 void CKataInputDlg::OnOK() {
     QLineEdit* date = edit(kCheckDate);
     if (date->text().isEmpty()) {
-        refuseField(kCheckDate, 33233, false);
+        refuseField(kCheckDate, msg::CheckDateMissing, false);
         return;
     }
     const std::string dateText = RemoveBlanks(date->text().toStdString());
     date->setText(QString::fromStdString(dateText));
     if (dateText == kNoCheckDate || dateText.empty()) {
-        refuseField(kCheckDate, 33233, false);
+        refuseField(kCheckDate, msg::CheckDateMissing, false);
         return;
     }
     if (!CheckDateValid(dateText, m_app.platform().clock.localNow())) {
-        refuseField(kCheckDate, 33236, true);
+        refuseField(kCheckDate, msg::CheckDateOutOfRange, true);
         return;
     }
     if (edit(kCheckPort)->text().isEmpty()) {
-        refuseField(kCheckPort, 33234, false);
+        refuseField(kCheckPort, msg::CheckPortMissing, false);
         return;
     }
     if (m_card.cardType != 0 && m_card.cardType != 1) {
-        m_app.ShowErrorBox("", 33410);
+        m_app.ShowErrorBox("", msg::CardTypeNotChosen);
         return;
     }
     if (m_card.cardType == 0) {
-        if (!okCorrection(kInstrumentCorrection, 33415, 33421, 33346, 50)) return;
-        if (!okHeight(kHeightFullLoad, 33413)) return;
-        if (!okCorrection(kCorrectionFullLoad, 33416, 33420, 33422, 80)) return;
-        if (!okHeight(kHeightInBallast, 33414)) return;
-        if (!okCorrection(kCorrectionInBallast, 33417, 33420, 33423, 80)) return;
+        if (!okCorrection(kInstrumentCorrection, msg::InstrumentCorrectionMissing,
+                          msg::InstrumentCorrectionNotNumeric, msg::InstrumentCorrectionOutOfRange, 50))
+            return;
+        if (!okHeight(kHeightFullLoad, msg::HeightFullLoadMissing)) return;
+        if (!okCorrection(kCorrectionFullLoad, msg::CorrectionFullLoadMissing, msg::TotalCorrectionNotNumeric,
+                          msg::CorrectionFullLoadOutOfRange, 80))
+            return;
+        if (!okHeight(kHeightInBallast, msg::HeightInBallastMissing)) return;
+        if (!okCorrection(kCorrectionInBallast, msg::CorrectionInBallastMissing,
+                          msg::TotalCorrectionNotNumeric, msg::CorrectionInBallastOutOfRange, 80))
+            return;
         const auto text = [this](int id) { return edit(id)->text().toStdString(); };
         if (IntegerPart(text(kHeightFullLoad)) > IntegerPart(text(kHeightInBallast))) {
-            refuseField(kHeightFullLoad, 33412, true);
+            refuseField(kHeightFullLoad, msg::BarometerHeightOutOfRange, true);
             return;
         }
         if (IntegerPart(text(kCorrectionFullLoad)) > IntegerPart(text(kCorrectionInBallast))) {
-            refuseField(kCorrectionFullLoad, 33422, true);
+            refuseField(kCorrectionFullLoad, msg::CorrectionFullLoadOutOfRange, true);
             return;
         }
         readForm();
@@ -449,7 +457,9 @@ void CKataInputDlg::OnOK() {
             return;
         }
     } else {
-        if (!okCorrection(kTotalCorrection, 33235, 33420, 33237, 80)) return;
+        if (!okCorrection(kTotalCorrection, msg::TotalCorrectionMissing, msg::TotalCorrectionNotNumeric,
+                          msg::TotalCorrectionOutOfRange, 80))
+            return;
     }
     readForm();
     accept();

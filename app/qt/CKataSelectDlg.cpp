@@ -14,6 +14,7 @@
 #include "app/qt/CardPictures.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 
 namespace {
 enum Id {
@@ -88,7 +89,7 @@ bool CKataSelectDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CKataSelectDlg::SetTexts() {
     const bool japanese = m_app.settings.Language == 1;
-    SetCaptionText(this, japanese ? 38003 : 38004, m_app);
+    SetCaptionText(this, japanese ? msg::CardTypeTitleJapanese : msg::CardTypeTitleEnglish, m_app);
     ApplyCaptionBlock(this, kOk, kInstruction, 3, m_app);
     auto* help = findChild<QPushButton*>(QString::number(kHelp));
     help->setText(japanese ? QStringLiteral("ヘルプ") : QStringLiteral("Help"));
@@ -111,7 +112,7 @@ void CKataSelectDlg::OnOK() {
     else if (m_singleValueRadio->isChecked())
         m_cardType = 1;
     else {
-        m_app.ShowErrorBox("", 33410);
+        m_app.ShowErrorBox("", msg::CardTypeNotChosen);
         return;
     }
     accept();

@@ -19,7 +19,7 @@ class CKataSelectDlg : public QDialog {
     // Title, captions and accessible names in the language in force.
     void SetTexts();
 
-    // OK (1869): refuses with 33410 while no card is chosen.
+    // OK (1869): refuses with msg::CardTypeNotChosen while no card is chosen.
     void OnOK();
 
   protected:

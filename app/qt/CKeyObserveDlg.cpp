@@ -14,6 +14,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 
 namespace {
 // Element i has its caption at 11901 + 3i and its Observed / Not observed
@@ -37,7 +38,7 @@ CKeyObserveDlg::CKeyObserveDlg(CDeruridaApp& app, const std::string& path, bool 
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buildLayout();
     SetTexts();
-    showItems(m_items);
+    writeForm(m_items);
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
@@ -53,7 +54,7 @@ ObservationItems CKeyObserveDlg::Items() const {
     return m_items;
 }
 
-ObservationItems CKeyObserveDlg::shownItems() const {
+ObservationItems CKeyObserveDlg::readForm() const {
     ObservationItems items = m_items;
     for (std::size_t i = 0; i < ObservationItems::Count; ++i) {
         if (m_observedRadios[i]->isChecked())
@@ -96,7 +97,10 @@ void CKeyObserveDlg::buildLayout() {
 }
 
 void CKeyObserveDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33102 : 33103, m_app);
+    SetCaptionText(
+        this,
+        m_app.settings.Language == 1 ? msg::ObservationItemsTitleJapanese : msg::ObservationItemsTitleEnglish,
+        m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, kEnglishOffset, m_app);
     // A radio button alone says only "Observed": its element goes with it.
     for (std::size_t i = 0; i < ObservationItems::Count; ++i) {
@@ -106,19 +110,19 @@ void CKeyObserveDlg::SetTexts() {
     }
 }
 
-void CKeyObserveDlg::showItems(const ObservationItems& items) {
+void CKeyObserveDlg::writeForm(const ObservationItems& items) {
     for (std::size_t i = 0; i < ObservationItems::Count; ++i) {
         m_observedRadios[i]->setChecked(items.switches[i] == 0);
         m_notObservedRadios[i]->setChecked(items.switches[i] == 1);
     }
 }
 
-bool CKeyObserveDlg::Open() {
+bool CKeyObserveDlg::openingSteps() {
     ObservationItems read = m_items;
     const ObservationItemsReadResult result = ReadObservationItemsFile(m_path, read);
     if (result == ObservationItemsReadResult::Loaded) {
         m_items = read;
-        showItems(m_items);
+        writeForm(m_items);
     }
     // With a file at start-up the officer has chosen before: the screen
     // takes what it shows and stays unseen; a damaged file shows the
@@ -129,14 +133,14 @@ bool CKeyObserveDlg::Open() {
 }
 
 int CKeyObserveDlg::Run() {
-    if (Open()) return QDialog::Accepted;
+    if (openingSteps()) return QDialog::Accepted;
     return exec();
 }
 
 void CKeyObserveDlg::OnOK() {
-    m_items = shownItems();
+    m_items = readForm();
     // The switches are used for this run even when they cannot be kept; the
     // officer is told so, instead of finding the old choice at the next start.
-    if (!WriteObservationItemsFile(m_path, m_items)) m_app.ShowErrorBox("", 39102);
+    if (!WriteObservationItemsFile(m_path, m_items)) m_app.ShowErrorBox("", msg::ObservationItemsNotWritten);
     accept();
 }

@@ -27,14 +27,14 @@ class CKeyObserveDlg : public QDialog {
     void SetTexts();
 
     // The opening steps alone; true when the screen accepted itself unseen.
-    bool Open();
+    bool openingSteps();
     // OK (11937): writes MOKSDATA.DAT, then closes with OK.
     void OnOK();
 
   private:
     void buildLayout();
-    void showItems(const ObservationItems& items);
-    ObservationItems shownItems() const;
+    void writeForm(const ObservationItems& items);
+    ObservationItems readForm() const;
 
     CDeruridaApp& m_app;
     std::string m_path;

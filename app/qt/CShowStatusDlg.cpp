@@ -41,7 +41,7 @@ void QtBusyDisplay::SetFormEnabled(bool enabled) {
     if (enabled) m_focus = nullptr;
 }
 
-void QtBusyDisplay::Show(const std::string& text, bool japanese) {
+void QtBusyDisplay::showStatus(const std::string& text, bool japanese) {
     delete m_window;
     m_window = new CShowStatusDlg(QString::fromStdString(text), japanese, m_form);
     if (m_form) m_window->move(m_form->geometry().center() - m_window->rect().center());
@@ -49,7 +49,7 @@ void QtBusyDisplay::Show(const std::string& text, bool japanese) {
     m_window->repaint();
 }
 
-void QtBusyDisplay::Close() {
+void QtBusyDisplay::closeStatus() {
     delete m_window;
     m_window = nullptr;
 }

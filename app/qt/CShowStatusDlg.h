@@ -24,8 +24,8 @@ class QtBusyDisplay final : public IBusyDisplay {
     explicit QtBusyDisplay(QWidget* form) : m_form(form) {}
     ~QtBusyDisplay() override;
     void SetFormEnabled(bool enabled) override;
-    void Show(const std::string& text, bool japanese) override;
-    void Close() override;
+    void showStatus(const std::string& text, bool japanese) override;
+    void closeStatus() override;
     void Pause(int milliseconds) override;
 
   private:

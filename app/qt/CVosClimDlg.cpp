@@ -18,6 +18,7 @@
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/PressedButton.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 
 namespace {
 enum Id {
@@ -99,7 +100,8 @@ void CVosClimDlg::buildLayout() {
 }
 
 void CVosClimDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33104 : 33105, m_app);
+    SetCaptionText(this, m_app.settings.Language == 1 ? msg::VosClimTitleJapanese : msg::VosClimTitleEnglish,
+                   m_app);
     ApplyCaptionBlock(this, kDeckCargoLabel, kHelp, 6, m_app);
     const QString frame = findChild<QGroupBox*>(QString::number(kFrame))->title();
     m_deckCargoEdit->setAccessibleName(frame + " " +
@@ -137,7 +139,7 @@ bool CVosClimDlg::leavingChecksSkipped() const {
 
 bool CVosClimDlg::refuse(QLineEdit* edit) {
     m_errorField = edit == m_deckCargoEdit ? kDeckCargo : kLoadLine;
-    m_app.ShowErrorBox("", 35001);
+    m_app.ShowErrorBox("", msg::NoDigits);
     const bool was = std::exchange(m_inRefusal, true);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

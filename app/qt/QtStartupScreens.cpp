@@ -7,7 +7,7 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/qt/CKeyObserveDlg.h"
-#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/DeruridaDlgWindow.h"
 #include "form/qt/ShipSettingsScreens.h"
 
 bool QtStartupScreens::SelectFolder(FolderKind kind, const std::string& startFolder, std::string& chosen) {
@@ -33,11 +33,11 @@ bool QtStartupScreens::ObservationItemsScreen(const std::string& path, bool file
 }
 
 void QtStartupScreens::RunMainForm(CDeruridaApp& app) {
-    CDeruridaDlgWindow window(app);
+    DeruridaDlgWindow window(app);
     // Shown before the set-up check, so that a box saying what is missing
     // stands over the locked form.
     window.show();
-    window.Open();
+    window.openNewObservation();
     // For the start-up benchmark: close as soon as the first window is up.
     if (std::getenv("ZERUDI_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &window, &QDialog::accept);
     window.exec();

@@ -12,6 +12,7 @@
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
 #include "files/FolderPaths.h"
+#include "resources/MessageIds.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,8 @@ namespace {
 constexpr int kParentField = 1831, kNameBox = 1832, kOk = 1829, kCancel = 1830;
 // Entries 1829-1830 hold the Japanese captions, 1831-1832 the English ones.
 constexpr int kEnglishCaptionOffset = 2;
-constexpr int kTitleJapanese = 33198, kTitleEnglish = 33199;
-constexpr int kNameRefused = 39104;
+constexpr int kTitleJapanese = msg::NewFolderTitleJapanese, kTitleEnglish = msg::NewFolderTitleEnglish;
+constexpr int kNameRefused = msg::FolderNameRefused;
 }  // namespace
 
 CCreateDir::CCreateDir(CDeruridaApp& app, const std::string& parentFolder, QWidget* parent)

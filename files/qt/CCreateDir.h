@@ -17,7 +17,7 @@ class CCreateDir : public QDialog {
     QWidget* control(int id) const;
     void SetTexts();
     // The OK button: an empty name does nothing, a name that would leave the
-    // parent folder is refused (39104) and the screen stays open; otherwise an
+    // parent folder is refused (msg::FolderNameRefused) and the screen stays open; otherwise an
     // existing folder is taken, a new one made, and the screen closes with OK.
     void OnOk();
 

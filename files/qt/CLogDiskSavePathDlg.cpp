@@ -16,6 +16,7 @@
 #include "files/qt/CDirectoryDrawList.h"
 #include "files/qt/CDrvListBox.h"
 #include "files/qt/CTlxSelectDlg.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int kFrame = 2200, kDriveLabel = 2201, kFolderLabel = 2203, kTargetLab
 constexpr int kArrow = 1896, kCreateFolder = 2204, kOk = 2206, kCancel = 2207;
 // Entries 2200-2207 hold the Japanese captions, 2208-2215 the English ones.
 constexpr int kEnglishCaptionOffset = 8;
-constexpr int kOtherFolderPlease = 37026, kSettingsNotWritten = 39103;
+constexpr int kOtherFolderPlease = msg::OtherCopyFolder, kSettingsNotWritten = msg::FolderSettingNotWritten;
 
 struct ModeTexts {
     int titleJapanese, titleEnglish;
@@ -38,18 +39,21 @@ struct ModeTexts {
 };
 
 const ModeTexts kModeTexts[] = {
-    {33158, 33159, "現在の船舶気象報保存フォルダ", "Current folder to save weather reports",
-     "「船舶気象報」を書き込むドライブ、フォルダを指定して下さい。",
+    {msg::ReportFolderTitleJapanese, msg::ReportFolderTitleEnglish, "現在の船舶気象報保存フォルダ",
+     "Current folder to save weather reports", "「船舶気象報」を書き込むドライブ、フォルダを指定して下さい。",
      "Please specify the drive and the folder to save weather reports.", "保存ドライブ・フォルダ指定",
      "Specify the folder and drive to save"},
-    {33194, 33195, "現在の船舶気象観測表保存フォルダ", "Current folder to save marine meteorological logbook",
+    {msg::LogbookFolderTitleJapanese, msg::LogbookFolderTitleEnglish, "現在の船舶気象観測表保存フォルダ",
+     "Current folder to save marine meteorological logbook",
      "「船舶気象観測表」を書き込むドライブ、フォルダを指定して下さい。",
      "Please specify the drive and the folder to save marine meteorological logbook.",
      "保存ドライブ・フォルダ指定", "Specify the folder and drive to save"},
-    {33196, 33197, "現在の船舶気象報保存フォルダ", "Current folder to save weather reports",
-     "船舶気象報のコピー先フォルダを指定してください。", "Please specify the folder to copy weather reports.",
-     "コピー先ドライブ・フォルダ指定", "Specify the drive and the folder to copy"},
-    {33216, 33217, "現在の船舶気象観測表保存フォルダ", "Current folder to save marine meteorological logbook",
+    {msg::CopyReportsTitleJapanese, msg::CopyReportsTitleEnglish, "現在の船舶気象報保存フォルダ",
+     "Current folder to save weather reports", "船舶気象報のコピー先フォルダを指定してください。",
+     "Please specify the folder to copy weather reports.", "コピー先ドライブ・フォルダ指定",
+     "Specify the drive and the folder to copy"},
+    {msg::CopyLogbookTitleJapanese, msg::CopyLogbookTitleEnglish, "現在の船舶気象観測表保存フォルダ",
+     "Current folder to save marine meteorological logbook",
      "船舶気象観測表のコピー先フォルダを指定してください。",
      "Please specify the folder to copy marine meteorological logbook.", "コピー先ドライブ・フォルダ指定",
      "Specify the drive and the folder to copy"},

@@ -12,10 +12,12 @@
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
 #include "files/FindFile.h"
+#include "resources/MessageIds.h"
 
 namespace {
 constexpr int kFileList = 1661, kOk = 1886, kCancel = 1885;
-constexpr int kTitleJapanese = 38010, kTitleEnglish = 38011;
+constexpr int kTitleJapanese = msg::ReportChooserTitleJapanese,
+              kTitleEnglish = msg::ReportChooserTitleEnglish;
 }  // namespace
 
 CTlxSelectDlg::CTlxSelectDlg(CDeruridaApp& app, const std::string& folder, QWidget* parent)

@@ -9,13 +9,14 @@
 #include "app/CDeruridaApp.h"
 #include "app/qt/BoxScreens.h"
 #include "app/qt/Captions.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
 constexpr int kFindingsText = 1742, kNoSave = 2300, kSaveAs = 2301, kCorrectInput = 2302;
 // Entries 2300-2302 hold the Japanese captions, 2303-2305 the English ones.
 constexpr int kEnglishCaptionOffset = 3;
-constexpr int kTitleEnglish = 33214, kTitleJapanese = 33215;
+constexpr int kTitleEnglish = msg::FindingsTitleEnglish, kTitleJapanese = msg::FindingsTitleJapanese;
 
 // The findings end their lines in CR LF, as the report and logbook do.
 QString displayText(const std::string& findings) {

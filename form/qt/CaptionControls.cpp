@@ -3,24 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-ClickableFrame::ClickableFrame(int id, bool clickable, QWidget* parent)
-    : QGroupBox(parent), m_id(id), m_clickable(clickable) {
-    setObjectName(QString::number(id));
-}
-
-void ClickableFrame::mousePressEvent(QMouseEvent* event) {
-    if (!m_clickable || event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    emit clicked(this, event->position().toPoint());
-}
-
-void ClickableFrame::mouseReleaseEvent(QMouseEvent* event) {
-    event->ignore();
-}
-
 ClickableLabel::ClickableLabel(int id, bool linkStyle, QWidget* parent)
     : QLabel(parent), m_linkStyle(linkStyle) {
     setObjectName(QString::number(id));

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 #include "form/FormFields.h"
-#include "form/qt/CDeruridaDlgWindow.h"
 #include "form/qt/CFocusEdit.h"
 #include "form/qt/CMyCheckBox.h"
 #include "form/qt/CaptionControls.h"
+#include "form/qt/DeruridaDlgWindow.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ QVBoxLayout* frameColumn() {
 
 }  // namespace
 
-CFocusEdit* CDeruridaDlgWindow::addEdit(int id, QWidget* parent) {
+CFocusEdit* DeruridaDlgWindow::addEdit(int id, QWidget* parent) {
     int maxChars = 5, auxScreen = -1;
     bool digits = false, group = false, editable = true;
     for (const ElementField& f : kElementFields)
@@ -149,21 +149,21 @@ CFocusEdit* CDeruridaDlgWindow::addEdit(int id, QWidget* parent) {
     return edit;
 }
 
-QLabel* CDeruridaDlgWindow::addUnit(QWidget* parent, Unit unit, const char* fixed) {
+QLabel* DeruridaDlgWindow::addUnit(QWidget* parent, Unit unit, const char* fixed) {
     auto* label = new QLabel(QString::fromUtf8(fixed), parent);
     m_units.push_back({label, unit});
     return label;
 }
 
-ClickableFrame* CDeruridaDlgWindow::addFrame(int id, QWidget* parent) {
+ClickableFrame* DeruridaDlgWindow::addFrame(int id, QWidget* parent) {
     auto* frame = new ClickableFrame(id, frameClickable(id), parent);
     if (frame->clickable())
-        connect(frame, &ClickableFrame::clicked, this, &CDeruridaDlgWindow::onFrameClicked);
+        connect(frame, &ClickableFrame::clicked, this, &DeruridaDlgWindow::onFrameClicked);
     m_controls[id] = frame;
     return frame;
 }
 
-QLabel* CDeruridaDlgWindow::addCaption(int id, QWidget* parent) {
+QLabel* DeruridaDlgWindow::addCaption(int id, QWidget* parent) {
     // The cloud-type and sea-ice captions open the screen of their element;
     // "Ship dir" and "Ship speed" open the movement screen.
     static const std::map<int, int> kCaptionScreens = {{11046, 16}, {11047, 17}, {11048, 18}, {11059, 21},
@@ -184,8 +184,8 @@ QLabel* CDeruridaDlgWindow::addCaption(int id, QWidget* parent) {
     return label;
 }
 
-void CDeruridaDlgWindow::addRow(QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit,
-                                const char* fixed) {
+void DeruridaDlgWindow::addRow(QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit,
+                               const char* fixed) {
     QWidget* frame = grid->parentWidget();
     if (captionId) {
         QLabel* caption = addCaption(captionId, frame);
@@ -196,13 +196,13 @@ void CDeruridaDlgWindow::addRow(QGridLayout* grid, int r, int c, int captionId, 
     if (unit != Unit::Fixed || *fixed) grid->addWidget(addUnit(frame, unit, fixed), r, c + 2);
 }
 
-QWidget* CDeruridaDlgWindow::addHemisphere(int id, const char* caption, QWidget* parent) {
+QWidget* DeruridaDlgWindow::addHemisphere(int id, const char* caption, QWidget* parent) {
     auto* button = new CMyCheckBox(id, QString::fromUtf8(caption), parent);
     m_controls[id] = button;
     return button;
 }
 
-void CDeruridaDlgWindow::buildControls() {
+void DeruridaDlgWindow::buildControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -231,7 +231,7 @@ void CDeruridaDlgWindow::buildControls() {
 }
 
 // Time and position, and the ship's movement.
-QLayout* CDeruridaDlgWindow::buildTimeAndPosition() {
+QLayout* DeruridaDlgWindow::buildTimeAndPosition() {
     auto* top = new QHBoxLayout;
     top->setSpacing(kFrameSpacing);
     ClickableFrame* time = addFrame(11000, m_body);
@@ -275,7 +275,7 @@ QLayout* CDeruridaDlgWindow::buildTimeAndPosition() {
 
 // Pressure: the loading state and the reading in the upper part, the
 // tendency in the lower.
-QWidget* CDeruridaDlgWindow::buildPressure() {
+QWidget* DeruridaDlgWindow::buildPressure() {
     ClickableFrame* pressure = addFrame(11009, m_body);
     auto* v = new QVBoxLayout(pressure);
     v->setContentsMargins(6, 2, 6, 4);
@@ -330,7 +330,7 @@ QWidget* CDeruridaDlgWindow::buildPressure() {
 
 // The temperatures of both methods side by side, the humidity measured
 // directly and the sea-surface temperature under them.
-QLayout* CDeruridaDlgWindow::buildTemperatures() {
+QLayout* DeruridaDlgWindow::buildTemperatures() {
     QGridLayout* temperatures = frameGrid();
     ClickableFrame* psychro = addFrame(11013, m_body);
     QGridLayout* g = gridOf(psychro);
@@ -368,7 +368,7 @@ QLayout* CDeruridaDlgWindow::buildTemperatures() {
 }
 
 // Wind: true, then apparent with the ship's heading, speed and course.
-QLayout* CDeruridaDlgWindow::buildWind() {
+QLayout* DeruridaDlgWindow::buildWind() {
     QVBoxLayout* wind = frameColumn();
     ClickableFrame* trueWind = addFrame(11020, m_body);
     QGridLayout* g = gridOf(trueWind);
@@ -393,7 +393,7 @@ QLayout* CDeruridaDlgWindow::buildWind() {
 }
 
 // Wind waves, the two swells and the wave recorder.
-QLayout* CDeruridaDlgWindow::buildWaves() {
+QLayout* DeruridaDlgWindow::buildWaves() {
     QVBoxLayout* waves = frameColumn();
     ClickableFrame* windWave = addFrame(11029, m_body);
     QGridLayout* g = gridOf(windWave);
@@ -432,7 +432,7 @@ QLayout* CDeruridaDlgWindow::buildWaves() {
 
 // Visibility and weather, then the clouds: two frames a row, the cloud
 // types across the column.
-QLayout* CDeruridaDlgWindow::buildSky() {
+QLayout* DeruridaDlgWindow::buildSky() {
     QGridLayout* sky = frameGrid();
     const auto single = [this, sky](int frameId, int captionId, int fieldId, const char* unit, int r, int c) {
         ClickableFrame* frame = addFrame(frameId, m_body);
@@ -470,7 +470,7 @@ QLayout* CDeruridaDlgWindow::buildSky() {
 }
 
 // Ice accretion, and sea ice one element a row (its captions are long).
-QLayout* CDeruridaDlgWindow::buildIce() {
+QLayout* DeruridaDlgWindow::buildIce() {
     QVBoxLayout* ice = frameColumn();
     ClickableFrame* accretion = addFrame(11054, m_body);
     QGridLayout* g = gridOf(accretion);
@@ -493,7 +493,7 @@ QLayout* CDeruridaDlgWindow::buildIce() {
 }
 
 // The group panel: four rows, each group's label above its box.
-QWidget* CDeruridaDlgWindow::buildGroupPanel() {
+QWidget* DeruridaDlgWindow::buildGroupPanel() {
     ClickableFrame* panel = addFrame(11072, m_body);
     QGridLayout* g = gridOf(panel);
     g->setHorizontalSpacing(8);
@@ -527,7 +527,7 @@ QWidget* CDeruridaDlgWindow::buildGroupPanel() {
 
 // The focus chain is the field table's order, wherever the frames stand:
 // the element fields with the buttons among them, then the group panel.
-void CDeruridaDlgWindow::buildTabOrder() {
+void DeruridaDlgWindow::buildTabOrder() {
     for (const ElementField& f : kElementFields) {
         m_tabOrder.push_back(m_controls.at(f.id));
         const auto after = [this](std::initializer_list<int> ids) {

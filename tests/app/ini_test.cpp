@@ -64,7 +64,7 @@ TEST(CIniEx, SetValueReplacesOrAppendsInFileOrder) {
     EXPECT_EQ(ini.Render(), "[ZERUDI]\nLANG=JPN\nTLX=/new/\nFD=A\n[EXTRA]\nK=v\n");
 }
 
-// Issue 2: a folder name holding ";" lost its tail at the next start.
+// A folder name holding ";" lost its tail at the next start: written with a closing ";", it reads back whole.
 TEST(CIniEx, ValueWithSemicolonSurvivesWriteAndRead) {
     CIniEx ini("", "");
     ini.Parse("[ZERUDI]\n");

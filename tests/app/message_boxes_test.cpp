@@ -22,37 +22,42 @@ struct Boxes : ::testing::Test {
 TEST_F(Boxes, AskUserMapsTheButtonsToTheResultOfItsType) {
     struct Row {
         const char* name;
-        int type, answer, result;
+        AskButtons buttons;
+        int answer, result;
         bool setsErrorFlag;
     } rows[] = {
-        {"OK/Cancel: OK", 1, kResultYes, kResultOk, true},
-        {"OK/Cancel: Cancel", 1, kResultNo, kResultCancel, true},
-        {"Yes/No: Yes", 4, kResultYes, kResultYes, true},
-        {"Yes/No: No", 4, kResultNo, kResultNo, true},
-        {"Yes/No/Cancel: Yes", 3, kResultOk, kResultOk, false},
-        {"Yes/No/Cancel: No is the middle button", 3, kResultNo, kResultNo, false},
-        {"Yes/No/Cancel: Cancel", 3, kResultCancel, kResultCancel, false},
+        {"OK/Cancel: OK", AskButtons::OkCancel, kResultYes, kResultOk, true},
+        {"OK/Cancel: Cancel", AskButtons::OkCancel, kResultNo, kResultCancel, true},
+        {"Yes/No: Yes", AskButtons::YesNo, kResultYes, kResultYes, true},
+        {"Yes/No: No", AskButtons::YesNo, kResultNo, kResultNo, true},
+        {"Yes/No/Cancel: Yes", AskButtons::YesNoCancel, kResultOk, kResultOk, false},
+        {"Yes/No/Cancel: No is the middle button", AskButtons::YesNoCancel, kResultNo, kResultNo, false},
+        {"Yes/No/Cancel: Cancel", AskButtons::YesNoCancel, kResultCancel, kResultCancel, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         app.errorFlag = 0;
         presenter.Expect("question", row.answer);
-        EXPECT_EQ(app.AskUser("question", row.type), row.result);
+        EXPECT_EQ(app.AskUser("question", row.buttons), row.result);
         EXPECT_EQ(app.errorFlag, row.setsErrorFlag ? 1 : 0);
     }
 }
 
 TEST_F(Boxes, ButtonTextsFollowTheLanguage) {
     struct Row {
-        int language, type;
+        int language;
+        AskButtons type;
         std::vector<std::string> buttons;
     } rows[] = {
-        {0, 1, {"OK", "Cancel"}},           {0, 4, {"YES", "NO"}},
-        {0, 3, {"YES", "NO", "Cancel"}},    {1, 1, {"はい(&Y)", "ｷｬﾝｾﾙ"}},
-        {1, 4, {"はい(&Y)", "いいえ(&N)"}}, {1, 3, {"はい(&Y)", "いいえ(&N)", "ｷｬﾝｾﾙ"}},
+        {0, AskButtons::OkCancel, {"OK", "Cancel"}},
+        {0, AskButtons::YesNo, {"YES", "NO"}},
+        {0, AskButtons::YesNoCancel, {"YES", "NO", "Cancel"}},
+        {1, AskButtons::OkCancel, {"はい(&Y)", "ｷｬﾝｾﾙ"}},
+        {1, AskButtons::YesNo, {"はい(&Y)", "いいえ(&N)"}},
+        {1, AskButtons::YesNoCancel, {"はい(&Y)", "いいえ(&N)", "ｷｬﾝｾﾙ"}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.language) + "/" + std::to_string(row.type));
+        SCOPED_TRACE(std::to_string(row.language) + "/" + std::to_string(static_cast<int>(row.type)));
         app.settings.Language = row.language;
         presenter.Expect("", kResultYes);
         app.AskUser("text", row.type);
@@ -70,12 +75,12 @@ TEST_F(Boxes, ABoxAskedWhileAnotherIsOpenIsAnsweredWithItsLeftButtonUnseen) {
     int nestedQuestion = 0, nestedYesNo = 0;
     presenter.onPresent = [&](const BoxRequest&) {
         // A focus change inside the box runs a check that asks again.
-        nestedQuestion = app.AskUser("nested", 1);
+        nestedQuestion = app.AskUser("nested", AskButtons::OkCancel);
         nestedYesNo = app.AskYesNo(33009);
         app.ShowErrorBox("dropped", 0);
     };
     presenter.Expect("outer", kResultNo);
-    EXPECT_EQ(app.AskUser("outer", 4), kResultNo);
+    EXPECT_EQ(app.AskUser("outer", AskButtons::YesNo), kResultNo);
     EXPECT_EQ(nestedQuestion, kResultOk);
     EXPECT_EQ(nestedYesNo, kResultYes);
     EXPECT_EQ(presenter.shown.size(), 1u);
@@ -85,7 +90,7 @@ TEST_F(Boxes, ABoxAskedWhileAnotherIsOpenIsAnsweredWithItsLeftButtonUnseen) {
 TEST_F(Boxes, TheThreeButtonBoxIsNotGuarded) {
     app.messageBoxGuard = true;
     presenter.Expect("three", kResultNo);
-    EXPECT_EQ(app.AskUser("three", 3), kResultNo);
+    EXPECT_EQ(app.AskUser("three", AskButtons::YesNoCancel), kResultNo);
     app.messageBoxGuard = false;
 }
 
@@ -151,10 +156,10 @@ TEST(TrimText, TrimsBothEndsAndTellsWhetherABlankIsLeftInside) {
 struct FakeBusyDisplay : IBusyDisplay {
     std::vector<std::string> calls;
     void SetFormEnabled(bool e) override { calls.push_back(e ? "enable" : "disable"); }
-    void Show(const std::string& text, bool jp) override {
+    void showStatus(const std::string& text, bool jp) override {
         calls.push_back("show " + text + (jp ? " J" : " E"));
     }
-    void Close() override { calls.push_back("close"); }
+    void closeStatus() override { calls.push_back("close"); }
     void Pause(int ms) override { calls.push_back("pause " + std::to_string(ms)); }
 };
 

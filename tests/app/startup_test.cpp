@@ -115,7 +115,7 @@ TEST(Startup, LanguageFollowsTheFileOnlyOnAJapaneseSystem) {
     }
 }
 
-// Issue 2: a missing template or an empty LANG ended the program without a word.
+// A missing template or an empty LANG ended the program without a word: the reason is kept for the officer.
 TEST(Startup, MissingTemplateOrEmptyLanguageEndsWithAReason) {
     {
         Ship ship("");

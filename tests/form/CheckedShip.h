@@ -22,9 +22,9 @@ struct CheckedShip {
     // onFocus sees the form at that moment.
     struct View : FakeFormView {
         std::function<void(int)> onFocus;
-        void SetFocus(int id) override {
+        void focusField(int id) override {
             if (onFocus) onFocus(id);
-            FakeFormView::SetFocus(id);
+            FakeFormView::focusField(id);
         }
     };
 
@@ -44,9 +44,9 @@ struct CheckedShip {
     }
 
     // Writes the ship's files and opens the form on a new observation.
-    void Open() {
+    void openNewObservation() {
         testship::WriteFiles(app, platform.clock.local);
-        form.Open();
+        form.openNewObservation();
     }
 
     // The officer types into a field and leaves it for another (focusAfter),

@@ -8,7 +8,7 @@
 // one first, the old one gets FocusOut (its check runs, and may put the focus
 // back), and the new one gets FocusIn only when the focus is still there. A
 // check that puts the focus back therefore leaves the field the officer went
-// to before its own field is entered again. Unattached, SetFocus only records
+// to before its own field is entered again. Unattached, focusField only records
 // the focus, for tests that call the checks themselves.
 #include <map>
 #include <set>
@@ -34,14 +34,14 @@ class FakeFormView : public IFormView {
         texts[id] = t;
     }
     bool Enabled(int id) const override { return formEnabled && get(enabled, id, true); }
-    void SetEnabled(int id, bool e) override { enabled[id] = e; }
+    void enableField(int id, bool e) override { enabled[id] = e; }
     void SetReadOnly(int id, bool r) override { readOnly[id] = r; }
     bool ReadOnly(int id) const override { return get(readOnly, id, false); }
     bool Modified(int id) const override { return get(modified, id, false); }
     void SetModified(int id, bool m) override { modified[id] = m; }
     bool Checked(int id) const override { return get(checked, id, false); }
     void SetChecked(int id, bool c) override { checked[id] = c; }
-    void SetFocus(int id) override {
+    void focusField(int id) override {
         if (!m_form) {
             focus = id;
             return;
@@ -71,7 +71,7 @@ class FakeFormView : public IFormView {
     // The officer moves to another field (Tab or a click): true when the focus
     // arrived there, false when a check put it back or the field is disabled.
     bool Tab(int toId) {
-        SetFocus(toId);
+        focusField(toId);
         return focus == toId;
     }
 

@@ -37,7 +37,7 @@ struct WaveWeatherForm {
         if (setUp) setUp(app);
         testship::WriteFiles(app, platform.clock.local);
         platform.clock.utc = testship::kObservationUtc;
-        form.Open();
+        form.openNewObservation();
         app.errorFlag = 0;
     }
 
@@ -46,7 +46,7 @@ struct WaveWeatherForm {
     bool Leave(int id, const std::string& text, int next) {
         view.Type(id, text);
         view.focus = next;
-        form.ReadForm();
+        form.readForm();
         return form.CheckField(id);
     }
 

@@ -14,7 +14,7 @@ namespace {
 struct AttachedShip : CheckedShip {
     explicit AttachedShip(int dewPointMethod = 1) {
         app.fixedData.DewPointMethod = dewPointMethod;
-        Open();
+        openNewObservation();
         view.Attach(&form);
     }
 

@@ -34,7 +34,7 @@ struct Ship {
 TEST(FormSetup, ACompleteSetupUnlocksTheFormAndStartsAnObservation) {
     Ship ship;
     CDeruridaDlg form(ship.app, ship.view);
-    form.Open();
+    form.openNewObservation();
     EXPECT_EQ(form.SetupState(), 0);
     EXPECT_TRUE(ship.view.formEnabled);
     EXPECT_TRUE(ship.view.menu[cmd::SaveReport]);
@@ -62,9 +62,11 @@ TEST(FormSetup, AnIncompleteSetupLocksTheFormWithTheMessageOfWhatIsMissing) {
         {"both files missing later", false, false, false, true, "ABCD7", 1, 1, 37004},
         {"fixed data missing", true, false, true, true, "ABCD7", 1, 1, 37004},
         {"items missing", true, true, false, true, "ABCD7", 1, 2, 37005},
-        // Issue 4: only a folder missing at opening said "input fixed data and select items".
+        // Only a folder missing at opening said "input fixed data and select items": the form asks for the
+        // folder.
         {"only a folder missing at opening", true, true, true, false, "ABCD7", 1, 4, 37025},
-        // Issue 4: a damaged file cancelled at start-up left "*******" and no card.
+        // A damaged file cancelled at start-up left the placeholder "*******" and no card: still fixed data
+        // to enter.
         {"placeholder call sign", true, true, true, true, "*******", 1, 1, 37004},
         {"empty call sign", false, true, true, true, "", 0, 1, 37004},
         {"no barometer card chosen", false, true, true, true, "ABCD7", -1, 1, 37004},
@@ -109,7 +111,7 @@ TEST(FormSetup, TheNewObservationTakesTheNearestHour) {
         Ship ship;
         ship.platform.clock.utc = row.utc;
         CDeruridaDlg form(ship.app, ship.view);
-        form.Open();
+        form.openNewObservation();
         EXPECT_EQ(ship.view.Text(fid::Year), row.year);
         EXPECT_EQ(ship.view.Text(fid::Month), row.month);
         EXPECT_EQ(ship.view.Text(fid::Day), row.day);
@@ -126,7 +128,7 @@ TEST(FormSetup, FixedDataChooseTheFieldsOfTheMethodsInUse) {
     ship.app.fixedData.WindInput = 1;
     ship.view.texts[fid::TrueDir] = "27";
     CDeruridaDlg form(ship.app, ship.view);
-    form.Open();
+    form.openNewObservation();
     EXPECT_FALSE(ship.view.Enabled(fid::RecorderPeriod));
     EXPECT_FALSE(ship.view.Enabled(fid::G1PaPaHaHa));
     EXPECT_EQ(ship.view.Text(fid::G1PaPaHaHa), "");
@@ -147,7 +149,7 @@ TEST(FormSetup, FixedDataChooseTheFieldsOfTheMethodsInUse) {
 TEST(FormSetup, AnElementNotObservedIsEmptiedAndDisabledAndTotalCloudBecomesSlash) {
     Ship ship;
     CDeruridaDlg form(ship.app, ship.view);
-    form.Open();
+    form.openNewObservation();
     ship.view.Type(fid::TotalCloud, "7");
     form.record.N = "7";
     ship.view.Type(fid::PresentWeather, "02");
@@ -178,10 +180,10 @@ TEST(FormSetup, SwellDirectionsOpenAndCloseTheOtherSwellFields) {
         SCOPED_TRACE(row.name);
         Ship ship;
         CDeruridaDlg form(ship.app, ship.view);
-        form.Open();
+        form.openNewObservation();
         ship.view.Type(fid::Swell1Dir, row.dir1);
         ship.view.Type(fid::Swell2Dir, row.dir2);
-        form.ReadForm();
+        form.readForm();
         EXPECT_EQ(ship.view.Enabled(fid::Swell1Period), row.swell1Open);
         EXPECT_EQ(ship.view.Enabled(fid::Swell1Height), row.swell1Open);
         EXPECT_EQ(ship.view.ReadOnly(fid::Swell2Dir), row.dir2ReadOnly);
@@ -195,16 +197,16 @@ TEST(FormSetup, AComputedHumidityFollowsTheDryBulbAndDewPoint) {
     ship.app.fixedData.DewPointMethod = 0;
     ship.app.fixedData.HumidityMethod = 1;
     CDeruridaDlg form(ship.app, ship.view);
-    form.Open();
+    form.openNewObservation();
     ship.view.Type(fid::DryBulb, "20.0");
     ship.view.Type(fid::DewPoint, "14.4");
-    form.ReadForm();
-    form.WriteForm();
+    form.readForm();
+    form.writeForm();
     EXPECT_EQ(ship.view.Text(fid::Humidity), "70.0");
     EXPECT_EQ(form.record.RelativeHumidity, "0700");
     ship.view.Type(fid::DewPoint, "");
-    form.ReadForm();
-    form.WriteForm();
+    form.readForm();
+    form.writeForm();
     EXPECT_EQ(ship.view.Text(fid::Humidity), "");
     EXPECT_EQ(form.record.RelativeHumidity, "");
 }
@@ -213,7 +215,7 @@ TEST(FormSetup, AfterAScreenTheFocusMovesToTheNextEnabledFieldButNotIntoTheGroup
     Ship ship;
     ship.app.fixedData.DewPointMethod = 1;  // dry bulb and dew point fields are disabled
     CDeruridaDlg form(ship.app, ship.view);
-    form.Open();
+    form.openNewObservation();
     form.MoveOnAfterScreen(fid::Year);
     EXPECT_EQ(ship.view.focus, fid::Month);
     // Skips the disabled hygrometer fields and the true wind, computed from the apparent wind.

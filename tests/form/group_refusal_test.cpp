@@ -41,15 +41,15 @@ TEST(GroupRefusal, TwoRefusalsAtOnceLeaveTheFocusInOneOfThem) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ship.view.Attach(&ship.form);
         // Silent, as a loaded report is decoded and checked: no box is shown.
         ship.form.silent = true;
         for (const auto& [id, text] : row.typed) {
-            ship.view.SetFocus(id);
+            ship.view.focusField(id);
             ship.view.Type(id, text);
         }
-        ship.view.SetFocus(fid::Year);
+        ship.view.focusField(fid::Year);
         row.batch(ship.form);
         EXPECT_NE(std::find(row.refusing.begin(), row.refusing.end(), ship.view.focus), row.refusing.end())
             << "focus in " << ship.view.focus;

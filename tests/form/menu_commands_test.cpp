@@ -33,7 +33,7 @@ struct Screens : IShipSettingsScreens {
 
 TEST(MenuCommands, FixedDataToADewPointHygrometerSwapsTheTemperatureFieldsAndWritesTheFile) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ASSERT_TRUE(ship.view.Enabled(fid::WetBulb));
     ship.view.focus = fid::CloudHeight;
     Screens screens;
@@ -62,7 +62,7 @@ TEST(MenuCommands, ACardWithOneTotalCorrectionClosesTheLoadingButtonsAndRecomput
     f.CorrectionFullLoad = "+2.0";
     f.HeightInBallast = "0";
     f.CorrectionInBallast = "+3.0";
-    ship.Open();
+    ship.openNewObservation();
     ASSERT_TRUE(ship.view.Enabled(fid::FullLoad));
     ASSERT_TRUE(ship.Enter(fid::Barometer, "1011.2"));
     ASSERT_EQ(ship.view.Text(fid::SeaLevel), "1013.2");
@@ -84,7 +84,7 @@ TEST(MenuCommands, ACardWithOneTotalCorrectionClosesTheLoadingButtonsAndRecomput
 
 TEST(MenuCommands, CancelledScreensChangeNothing) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     const FixedShipData before = ship.app.fixedData;
     const ObservationItems items = ship.app.items;
     const std::string file = ReadBytes(ship.app.settings.FixedDataPath);
@@ -102,7 +102,7 @@ TEST(MenuCommands, CancelledScreensChangeNothing) {
 
 TEST(MenuCommands, ObservationItemsCloseTheFieldsOfElementsNoLongerObserved) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ASSERT_TRUE(ship.Enter(fid::Visibility, "97"));
     Screens screens;
     ObservationItems switches;
@@ -119,7 +119,7 @@ TEST(MenuCommands, TheFirstCompleteSettingsUnlockTheForm) {
     // No observation items yet: the form opens locked.
     WriteFixedDataFile(ship.app.settings.FixedDataPath, ship.app.fixedData, ship.platform.clock.local);
     ship.presenter.Expect(ship.Message(37005), kResultOk);
-    ship.form.Open();
+    ship.form.openNewObservation();
     ASSERT_FALSE(ship.form.SetupComplete());
     ASSERT_FALSE(ship.view.menu[cmd::SaveReport]);
 
@@ -137,7 +137,7 @@ TEST(MenuCommands, TheFirstCompleteSettingsUnlockTheForm) {
 TEST(MenuCommands, VosClimValuesAreStoredAsTheScreenGaveThemAndWritten) {
     CheckedShip ship;
     ship.app.fixedData.VosClimStatus = 0;
-    ship.Open();
+    ship.openNewObservation();
     EXPECT_TRUE(ship.view.menu[cmd::VosClim]);
     Screens screens;
     screens.vosClim = std::make_pair(std::string("00"), std::string("-03"));

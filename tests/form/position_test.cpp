@@ -14,7 +14,7 @@ namespace {
 struct MappedShip : CheckedShip {
     MappedShip() {
         platform.paths.program = std::string(ZERUDI_SOURCE_DIR) + "/resources/";
-        Open();
+        openNewObservation();
     }
 
     // The position as the form's variables hold it after the position fields.
@@ -68,7 +68,7 @@ TEST(SeaMap, EachPositionHasItsTileRowAndColumn) {
         {"180 deg E south of 40 deg N", "35", "00", false, "180", "00", false, "W180N40.src", 50, 0},
         {"north pole", "90", "00", false, "0", "00", false, "W020N90.src", 0, 200},
         {"south pole", "89", "54", true, "100", "00", false, "E060S60.src", 299, 400},
-        // Issue: the tile was chosen on the exact position but the cell on the
+        // A fault met before: the tile was chosen on the exact position but the cell on the
         // truncated tenths, so these read past the end of their tile (a false
         // land warning) or the mirrored cell.
         {"40 deg 03' N stays in the tile of its row", "40", "03", false, "140", "30", false, "E140N40.src", 0,
@@ -260,7 +260,7 @@ TEST(ShipMovement, DsAndVsFromTheReportOfThreeHoursEarlier) {
         SCOPED_TRACE(row.name);
         MappedShip ship;
         ship.view.Type(fid::Year, "2013");
-        ship.form.ReadForm();
+        ship.form.readForm();
         ship.form.record.SetDateTime("2013", "11", "28", "12");
         ship.Place(row.latDeg, row.latMin, row.south, row.lonDeg, row.lonMin, false);
         ship.form.previous99LaLaLa = "99000";
@@ -277,7 +277,7 @@ TEST(ShipMovement, DsAndVsFromTheReportOfThreeHoursEarlier) {
 TEST(ShipMovement, NothingIsDerivedWithoutItsInputsOrOverTheOfficersDs) {
     MappedShip ship;
     ship.view.Type(fid::Year, "2013");
-    ship.form.ReadForm();
+    ship.form.readForm();
     ship.form.record.SetDateTime("2013", "11", "28", "12");
     ship.Place("0", "00", false, "140", "30", false);
     ship.form.previous99LaLaLa = "99000";
@@ -387,7 +387,7 @@ TEST(PositionOnLeave, ANewObservationTimeListsTheFindingsAndDerivesDsAndVs) {
     ship.view.Type(fid::Month, "11");
     ship.view.Type(fid::Day, "28");
     ship.view.Type(fid::Hour, "12");
-    ship.form.ReadForm();
+    ship.form.readForm();
     ship.form.record.SetDateTime("2013", "11", "28", "12");
     ship.Place("33", "00", false, "141", "00", false);
     ship.form.previous99LaLaLa.clear();
@@ -416,8 +416,8 @@ TEST(PositionOnLeave, TheBusyWindowCoversTheReadingOfTheMap) {
     struct Display : IBusyDisplay {
         std::vector<std::string> calls;
         void SetFormEnabled(bool enabled) override { calls.push_back(enabled ? "enable" : "disable"); }
-        void Show(const std::string&, bool) override { calls.push_back("show"); }
-        void Close() override { calls.push_back("close"); }
+        void showStatus(const std::string&, bool) override { calls.push_back("show"); }
+        void closeStatus() override { calls.push_back("close"); }
         void Pause(int) override { calls.push_back("pause"); }
     };
     for (int medium : {0, 1}) {

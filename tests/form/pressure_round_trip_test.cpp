@@ -36,7 +36,7 @@ struct CardShip : CheckedShip {
         ship.CorrectionInBallast = "+3.5";
         ship.LoadState = c.loadState;
         ship.DewPointMethod = c.dewPointMethod;
-        Open();
+        openNewObservation();
         EXPECT_TRUE(Enter(c.dewPointMethod == 1 ? fid::AirTemp : fid::DryBulb, airTemperature));
     }
 };

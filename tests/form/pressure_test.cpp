@@ -34,7 +34,7 @@ TEST(PressureChecks, TheReadingIsCutToTenthsAndGivesPPPP) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
         ship.app.fixedData.TotalCorrection = row.correction;
-        ship.Open();
+        ship.openNewObservation();
         const bool accepted = *row.reading != '\0';
         if (!accepted) ship.presenter.Expect(ship.Message(35024), kResultOk);
         EXPECT_EQ(ship.Enter(fid::Barometer, row.typed), accepted);
@@ -50,7 +50,7 @@ TEST(PressureChecks, TheReadingIsCutToTenthsAndGivesPPPP) {
 
     // Emptied: six blanks, no sea-level pressure, 4****.
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ship.Enter(fid::Barometer, "1013.2");
     EXPECT_TRUE(ship.Enter(fid::Barometer, ""));
     EXPECT_EQ(ship.view.Text(fid::Barometer), "      ");
@@ -81,7 +81,7 @@ TEST(PressureChecks, TheSeaLevelPressureIsRefusedOrQuestionedOutsideItsBands) {
                 SCOPED_TRACE(std::string(row.name) + (silent ? ", silent" : "") +
                              (answer == kResultYes ? ", Yes" : ", No"));
                 CheckedShip ship;
-                ship.Open();
+                ship.openNewObservation();
                 ship.form.silent = silent;
                 if (!silent && row.outcome == Refused) ship.presenter.Expect(ship.Message(35025), kResultOk);
                 if (!silent && row.outcome == Asked) ship.presenter.Expect(ship.Message(36004), answer);
@@ -109,7 +109,7 @@ TEST(PressureChecks, TheFourPPPPFiguresHaveTheSameBands) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pppp);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         if (row.refused) ship.presenter.Expect(ship.Message(35025), kResultOk);
         if (row.asked) ship.presenter.Expect(ship.Message(36004), kResultNo);
         EXPECT_EQ(CheckSeaLevelPressurePPPP(ship.form, row.pppp), !row.refused && !row.asked);
@@ -120,7 +120,7 @@ TEST(PressureChecks, TheFourPPPPFiguresHaveTheSameBands) {
 // fields around it must not answer with boxes of their own meanwhile.
 TEST(PressureChecks, TheReadingWaitsWhileATemperatureIsRefused) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ship.form.fail[CDeruridaDlg::FailAirTemp] = true;
     EXPECT_TRUE(ship.Enter(fid::Barometer, "1013."));  // no box
     EXPECT_EQ(ship.form.record.PPPP, "");
@@ -139,7 +139,7 @@ struct PreviousReportShip : CheckedShip {
     explicit PreviousReportShip(const std::string& pppp) {
         WriteBytes(root / "tlx/13112809.tlx",
                    "BBXX ABCD7 28094 99350 11400 41598 /1010 10150 20100 " + pppp + " 52010 22242 =\r\n");
-        Open();
+        openNewObservation();
         Enter(fid::Year, "2013");  // the first year entered reads the earlier report
     }
 };
@@ -209,7 +209,7 @@ TEST(PressureChecks, ALoadingStateChangeGoesIntoTheFixedDataAndThePressure) {
         ship.app.fixedData.LoadState = 0;
         ship.app.fixedData.CorrectionFullLoad = "+1.0";
         ship.app.fixedData.CorrectionInBallast = "+2.0";
-        ship.Open();
+        ship.openNewObservation();
         ship.Enter(fid::Barometer, "1012.0");
         EXPECT_EQ(ship.view.Text(fid::SeaLevel), "1013.0");
 
@@ -250,7 +250,7 @@ TEST(PressureChecks, TendencyTypeAndAmount) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ship.form.record.ppp = "000";
         EXPECT_TRUE(ship.Enter(fid::Tendency, row.a));
         EXPECT_EQ(ship.form.record.a, row.a);
@@ -265,7 +265,7 @@ TEST(PressureChecks, TendencyTypeAndAmount) {
 
     // 15.1 to 25.0 hPa in three hours is asked about.
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ship.presenter.Expect(ship.Message(36005), kResultNo);
     EXPECT_FALSE(ship.Enter(fid::TendencyAmount, "20.0"));
     EXPECT_EQ(ship.view.focus, fid::TendencyAmount);
@@ -273,7 +273,7 @@ TEST(PressureChecks, TendencyTypeAndAmount) {
 
 TEST(PressureChecks, ARefusedTypeIsAnsweredOnlyByItsOwnBox) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ship.presenter.Expect(ship.Message(35026), kResultOk);
     bool silentWhileRefocused = false;
     ship.view.onFocus = [&](int) { silentWhileRefocused = ship.form.silent; };
@@ -293,7 +293,7 @@ namespace {
 TEST(PressureChecks, ANewReadingRecomputesThePsychrometersDewPoint) {
     CheckedShip ship;
     ship.app.fixedData.DewPointMethod = 1;
-    ship.Open();
+    ship.openNewObservation();
     ship.Enter(fid::AirTemp, "20.0");
     ship.Enter(fid::WetBulb, "15.0");
     const std::string atStandardPressure = ship.form.record.TdTdTd;

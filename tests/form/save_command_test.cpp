@@ -45,13 +45,13 @@ struct SavingShip : CheckedShip {
         app.fixedData = ship;
         std::filesystem::create_directories(app.settings.ReportFolder);
         std::filesystem::create_directories(app.settings.LogbookFolder);
-        Open();
+        openNewObservation();
         view.Attach(&form);
     }
 
     // The officer types a field and tabs on, as in the real window.
     void Type(int id, const std::string& typed) {
-        view.SetFocus(id);
+        view.focusField(id);
         view.Type(id, typed);
     }
 
@@ -96,7 +96,7 @@ struct SavingShip : CheckedShip {
             {fid::CloudHeight, "1000"},
         };
         for (const auto& [id, text] : typed) Type(id, text);
-        view.SetFocus(fid::Visibility);
+        view.focusField(fid::Visibility);
     }
 
     std::string ReportFile(const std::string& name) const {
@@ -137,7 +137,7 @@ void EnterExample(SavingShip& ship) {
     // The example's humidity does not follow from its thermometers either: it is typed.
     ship.view.enabled[fid::Humidity] = true;
     for (const auto& [id, text] : kExampleFields) ship.Type(id, text);
-    ship.view.SetFocus(fid::Year);
+    ship.view.focusField(fid::Year);
     for (const ElementField& f : kElementFields)
         if (std::none_of(std::begin(kExampleFields), std::end(kExampleFields),
                          [&f](const auto& t) { return t.first == f.id; }))
@@ -397,7 +397,7 @@ void TypeWithThermometers(SavingShip& ship, const char* reading, const char* sea
         {fid::Visibility, "10000"},
     };
     for (const auto& [id, text] : typed) ship.Type(id, text);
-    ship.view.SetFocus(fid::CloudHeight);
+    ship.view.focusField(fid::CloudHeight);
     for (int i = 0; i < 4; ++i) ship.findings.answers.push_back(1);  // Save as, whatever is listed
 }
 
@@ -470,7 +470,7 @@ TEST(SaveCommand, AnExitSaveAfterASaveWritesWhatOneSaveWrites) {
         TypeWithThermometers(road, "1012.4", "18.0");
         road.save.Save();
         road.Type(fid::SeaTemp, "19.0");
-        road.view.SetFocus(fid::Visibility);
+        road.view.focusField(fid::Visibility);
         road.presenter.Expect(road.Message(33206), kResultOk);   // YES: save before leaving
         road.presenter.Expect(road.Message(33344), kResultYes);  // replace the report of 12 UTC
         EXPECT_TRUE(road.save.Exit());
@@ -489,7 +489,7 @@ TEST(SaveCommand, ANewReadingWithoutAnEarlierReportKeepsTheTypedCharacteristic) 
     MemoryShip ship([](FixedShipData& s) { Card(s, 0, 0, 1); });
     TypeWithThermometers(ship, "1012.4");
     ship.Type(fid::Barometer, "1013.6");
-    ship.view.SetFocus(fid::Visibility);
+    ship.view.focusField(fid::Visibility);
     EXPECT_EQ(ship.view.Text(fid::Tendency), "2");
     EXPECT_EQ(ship.form.record.a, "2");
     ship.presenter.Expect(ship.Message(33206), kResultOk);

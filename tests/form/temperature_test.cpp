@@ -36,7 +36,7 @@ TEST(TemperatureChecks, TypedTemperaturesAreNormalisedOrRefusedWithTheFieldsMess
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         if (row.message) ship.presenter.Expect(ship.Message(row.message), kResultOk);
         const bool accepted = ship.Enter(row.field, row.typed);
         EXPECT_EQ(accepted, row.message == 0);
@@ -77,7 +77,7 @@ TEST(TemperatureChecks, ValuesOutsideTheUsualRangeAreAskedAndNoKeepsTheFocus) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
         ship.app.fixedData.DewPointMethod = row.field == fid::AirTemp || row.field == fid::WetBulb ? 1 : 0;
-        ship.Open();
+        ship.openNewObservation();
         ship.presenter.Expect(ship.Message(row.question), row.answer);
         const bool accepted = ship.Enter(row.field, row.typed);
         EXPECT_EQ(accepted, row.answer == kResultYes);
@@ -92,7 +92,7 @@ TEST(TemperatureChecks, ValuesOutsideTheUsualRangeAreAskedAndNoKeepsTheFocus) {
 
 TEST(TemperatureChecks, ADeclinedTemperatureSilencesItsNeighboursUntilItIsEnteredAgain) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ship.presenter.Expect(ship.Message(36006), kResultNo);
     EXPECT_FALSE(ship.Enter(fid::AirTemp, "45.0", fid::WetBulb));
     EXPECT_TRUE(ship.form.fail[CDeruridaDlg::FailAirTemp]);
@@ -126,7 +126,7 @@ TEST(TemperatureChecks, TheWarningCheckOfTheGroupsAsksByKindAndRefusesAnUnknownS
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         if (row.box) ship.presenter.Expect(ship.Message(row.box), row.answer);
         EXPECT_EQ(TemperatureWarningCheck(ship.form, row.tenths, row.sign, row.kind), row.result);
     }
@@ -155,7 +155,7 @@ TEST(TemperatureChecks, AWetBulbOrDewPointAboveTheAirIsRefusedUnlessTheOfficerIs
         SCOPED_TRACE(row.name);
         CheckedShip ship;
         ship.app.fixedData.DewPointMethod = row.dewPointMethod;
-        ship.Open();
+        ship.openNewObservation();
         ASSERT_TRUE(ship.Enter(row.first, row.firstText, row.second));
         if (row.message) ship.presenter.Expect(ship.Message(row.message), kResultOk);
         EXPECT_EQ(ship.Enter(row.second, row.secondText, row.focusAfter), row.message == 0);
@@ -176,7 +176,7 @@ TEST(TemperatureChecks, AWetBulbOrDewPointAboveTheAirIsRefusedUnlessTheOfficerIs
 
 TEST(TemperatureChecks, AnIcedWetBulbIsCodedTwoAndAWarmOneLosesTheMark) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ASSERT_TRUE(ship.Enter(fid::AirTemp, "2.0"));
     ship.view.SetChecked(fid::Freeze, true);
     ASSERT_TRUE(ship.Enter(fid::WetBulb, "0.5"));
@@ -204,7 +204,7 @@ TEST(TemperatureChecks, TheFreezeButtonTurnsTheMarkOverOnlyForAWetBulbBelowOneTe
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ASSERT_TRUE(ship.Enter(fid::AirTemp, "3.0"));
         ship.view.SetChecked(fid::Freeze, row.markBefore);
         ASSERT_TRUE(ship.Enter(fid::WetBulb, row.wetBulb));
@@ -234,7 +234,7 @@ TEST(TemperatureChecks, ThePsychrometerGivesTheDewPointAndHumidityOfTheCoreFormu
         SCOPED_TRACE(row.name);
         CheckedShip ship;
         ship.app.fixedData.TotalCorrection = "+1.5";
-        ship.Open();
+        ship.openNewObservation();
         ship.view.Type(fid::Barometer, row.barometer);  // typed, not yet checked
         ship.view.SetChecked(fid::Freeze, row.iced);
         ASSERT_TRUE(ship.Enter(fid::AirTemp, row.air));
@@ -267,7 +267,7 @@ TEST(TemperatureChecks, TheHygrometerGivesTheWetBulbAndHumidityOfTheCoreFormulas
         SCOPED_TRACE(row.name);
         CheckedShip ship;
         ship.app.fixedData.DewPointMethod = 0;
-        ship.Open();
+        ship.openNewObservation();
         ASSERT_TRUE(ship.Enter(fid::DryBulb, row.dry));
         ASSERT_TRUE(ship.Enter(fid::DewPoint, row.dew));
         const double dry = std::stod(row.dry), dew = std::stod(row.dew);
@@ -313,7 +313,7 @@ TEST(TemperatureChecks, AMeasuredHumidityIsStoredInTenthsAsFourFigures) {
         CheckedShip ship;
         ship.app.fixedData.HumidityMethod = 0;
         ship.app.fixedData.HumidityUnit = row.unit;
-        ship.Open();
+        ship.openNewObservation();
         if (row.message) ship.presenter.Expect(ship.Message(row.message), kResultOk);
         EXPECT_EQ(ship.Enter(fid::Humidity, row.typed), row.message == 0);
         EXPECT_EQ(ship.form.record.RelativeHumidity, row.stored);
@@ -344,7 +344,7 @@ TEST(TemperatureChecks, TheSeaTemperatureIsCodedByTheMethodInUse) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
         ship.app.fixedData.SstMethodInUse = row.method;
-        ship.Open();
+        ship.openNewObservation();
         if (row.message) ship.presenter.Expect(ship.Message(row.message), kResultOk);
         EXPECT_EQ(ship.Enter(fid::SeaTemp, row.typed), row.message == 0);
         if (row.message) {
@@ -356,7 +356,7 @@ TEST(TemperatureChecks, TheSeaTemperatureIsCodedByTheMethodInUse) {
         EXPECT_EQ(ship.view.Text(fid::G0SsTwTwTw), row.group);
     }
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ASSERT_TRUE(ship.Enter(fid::SeaTemp, "12.0"));
     ASSERT_TRUE(ship.Enter(fid::SeaTemp, ""));
     EXPECT_EQ(ship.view.Text(fid::G0SsTwTwTw), "0****");
@@ -369,7 +369,7 @@ TEST(TemperatureChecks, ANewAirTemperatureReducesTheReadingThroughItsAirColumnAg
     ship.app.fixedData.CardType = 0;
     ship.app.fixedData.LoadState = 0;
     ship.app.fixedData.HeightFullLoad = "30";
-    ship.Open();
+    ship.openNewObservation();
     ASSERT_TRUE(ship.Enter(fid::Barometer, "1000.0"));
     for (const char* air : {"30.0", "-10.0"}) {
         SCOPED_TRACE(air);

@@ -30,7 +30,7 @@ TEST(TimePositionChecks, EveryCheckFollowsTheSkeleton) {
     for (const Empty& row : empties) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ship.form.record.*row.element = "12";
         ship.app.errorFlag = 1;
         EXPECT_TRUE(ship.Enter(row.field, " "));
@@ -56,7 +56,7 @@ TEST(TimePositionChecks, EveryCheckFollowsTheSkeleton) {
         for (const Refusal& row : refusals) {
             SCOPED_TRACE(std::string(row.name) + (silent ? ", silent" : ""));
             CheckedShip ship;
-            ship.Open();
+            ship.openNewObservation();
             ship.form.record.LaLa = "35";
             ship.form.silent = silent;
             if (!silent) ship.presenter.Expect(ship.Message(row.message), kResultOk);
@@ -85,7 +85,7 @@ TEST(TimePositionChecks, TheYearIsThisYearOrLast) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         // Both numbers go into the message's placeholders.
         if (!row.accepted) ship.presenter.Expect("\"2011<YEAR<=2013\"", kResultOk);
         EXPECT_EQ(ship.Enter(fid::Year, row.typed), row.accepted);
@@ -118,7 +118,7 @@ TEST(TimePositionChecks, TheDayMustExistInTheGregorianCalendar) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
         ship.platform.clock.utc.year = row.clockYear;
-        ship.Open();
+        ship.openNewObservation();
         ship.view.Type(fid::Year, row.year);
         ship.view.Type(fid::Month, row.month);
         if (row.daysInMessage)
@@ -150,7 +150,7 @@ TEST(TimePositionChecks, MonthAndDayWaitForEachOtherOnlyWhileTheFocusIsInTheOthe
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ship.view.Type(row.field == fid::Month ? fid::Day : fid::Month, row.otherStanding);
         if (row.message == 35006) ship.presenter.Expect(ship.Message(35006), kResultOk);
         if (row.message == 35016) ship.presenter.Expect("\"01<=DAY<=28\"", kResultOk);
@@ -162,7 +162,7 @@ TEST(TimePositionChecks, MonthAndDayWaitForEachOtherOnlyWhileTheFocusIsInTheOthe
     }
     // A batch leaves the wrong date to the day's check.
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ship.view.Type(fid::Day, "31");
     ship.form.silent = true;
     EXPECT_TRUE(ship.Enter(fid::Month, "02", fid::Hour));
@@ -187,7 +187,7 @@ TEST(TimePositionChecks, PositionFiguresArePaddedAndThePoleAndDateLineHaveNoMinu
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         EXPECT_TRUE(ship.Enter(row.field, row.typed));
         EXPECT_EQ(ship.view.Text(row.field), row.shown);
         EXPECT_EQ(ship.form.record.*row.element, row.shown);
@@ -205,7 +205,7 @@ TEST(TimePositionChecks, PositionFiguresArePaddedAndThePoleAndDateLineHaveNoMinu
     for (const Limit& row : limits) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ship.view.Type(row.minutes, "30");
         EXPECT_TRUE(ship.Enter(row.degrees, row.limit));
         EXPECT_EQ(ship.view.Text(row.minutes), "00");
@@ -231,7 +231,7 @@ TEST(TimePositionChecks, TheQuadrantFollowsTheHemisphereButtons) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ship.Enter(fid::LatDeg, "35");
         ship.Enter(fid::LatMin, "12");
         ship.Enter(fid::LonDeg, "140");
@@ -251,7 +251,7 @@ TEST(TimePositionChecks, TheQuadrantFollowsTheHemisphereButtons) {
 
     // No quadrant while the longitude is missing.
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     ship.Enter(fid::LatDeg, "35");
     ship.Enter(fid::LatMin, "12");
     EXPECT_EQ(ship.form.record.Qc, "");
@@ -279,7 +279,7 @@ TEST(TimePositionChecks, AChangedPositionEmptiesDs) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         ship.Enter(fid::LatDeg, "35");
         ship.Enter(fid::LonMin, "30");
         ship.Enter(fid::Ds, "3");
@@ -298,7 +298,7 @@ TEST(TimePositionChecks, AChangedPositionEmptiesDs) {
 
 TEST(TimePositionChecks, ShipsMovementTakesOneCodeFigure) {
     CheckedShip ship;
-    ship.Open();
+    ship.openNewObservation();
     EXPECT_TRUE(ship.Enter(fid::Ds, "/"));
     EXPECT_TRUE(ship.Enter(fid::Vs, "9"));
     EXPECT_EQ(ship.form.record.Ds, "/");

@@ -14,7 +14,7 @@ namespace {
 // A ship that types the true wind itself.
 void TrueWindEntered(CheckedShip& ship) {
     ship.app.fixedData.WindInput = 0;
-    ship.Open();
+    ship.openNewObservation();
 }
 
 TEST(WindChecks, TheTrueDirectionIsTensOfDegreesOrACalm) {
@@ -145,7 +145,7 @@ TEST(WindChecks, TheTrueWindIsWorkedOutFromTheApparentWindWithTheCoreFormula) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();  // the apparent wind is entered
+        ship.openNewObservation();  // the apparent wind is entered
         ASSERT_TRUE(ship.Enter(fid::ApparentDir, row.apparentDir));
         ASSERT_TRUE(ship.Enter(fid::ApparentSpeed, row.apparentSpeed));
         ASSERT_TRUE(ship.Enter(fid::Heading, row.heading));
@@ -199,7 +199,7 @@ TEST(WindChecks, TheApparentWindAndTheShipsMovementAreCheckedAndStoredForTheLogb
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CheckedShip ship;
-        ship.Open();
+        ship.openNewObservation();
         if (row.message) ship.presenter.Expect(ship.Message(row.message), kResultOk);
         EXPECT_EQ(ship.Enter(row.field, row.typed), row.message == 0);
         EXPECT_EQ(ship.view.Text(row.field), row.shown);
@@ -211,7 +211,7 @@ TEST(WindChecks, TheApparentWindAndTheShipsMovementAreCheckedAndStoredForTheLogb
 TEST(WindChecks, ADisabledApparentWindFieldIsNotChecked) {
     CheckedShip ship;
     ship.app.fixedData.WindInput = 0;  // true wind entered, not a VOSClim ship
-    ship.Open();
+    ship.openNewObservation();
     ship.view.texts[fid::Heading] = "0";
     EXPECT_TRUE(ship.form.CheckField(fid::Heading));
     EXPECT_EQ(ship.form.record.ShipHeading, "");

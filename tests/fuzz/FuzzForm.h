@@ -215,7 +215,7 @@ struct FuzzShip {
                 app.items.switches[ObservationItems::Count - 2] = 0;
         m_form = std::make_unique<CDeruridaDlg>(app, view);
         form = m_form.get();
-        form->Open();
+        form->openNewObservation();
         checkOutputs(*form, app);
         view.Attach(form);
         form->silent = silent;

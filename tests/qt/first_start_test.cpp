@@ -19,7 +19,7 @@
 #include "app/qt/QtStartupScreens.h"
 #include "files/qt/CLogDiskSavePathDlg.h"
 #include "form/CDeruridaDlg.h"
-#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/DeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
@@ -43,7 +43,7 @@ struct Officer {
 
     void takeTheForm() {
         script.Then("102", [this](QWidget& screen) {
-            auto& form = static_cast<CDeruridaDlgWindow&>(screen);
+            auto& form = static_cast<DeruridaDlgWindow&>(screen);
             formUnlocked = form.logic().SetupComplete();
             formSaveOpen = form.menuAction(32794)->isEnabled();
             form.done(0);

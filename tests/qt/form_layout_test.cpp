@@ -20,7 +20,7 @@
 #include "app/ObservationItemsFile.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
-#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/DeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
@@ -41,7 +41,7 @@ struct Form {
     FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
-    std::unique_ptr<CDeruridaDlgWindow> window;
+    std::unique_ptr<DeruridaDlgWindow> window;
 
     Form(int language, bool japaneseSystem) {
         app.SetBoxPresenter(&presenter);
@@ -67,9 +67,9 @@ struct Form {
         WriteFixedDataFile(app.settings.FixedDataPath, f, platform.clock.local);
         WriteObservationItemsFile(app.settings.ItemsPath, app.items);
         platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
-        window = std::make_unique<CDeruridaDlgWindow>(app);
+        window = std::make_unique<DeruridaDlgWindow>(app);
         window->show();
-        window->Open();
+        window->openNewObservation();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     ~Form() { window.reset(); }
@@ -134,7 +134,7 @@ TEST(FormLayout, TheFormFitsA1024By768ScreenInBothLanguagesWithRoomForAStatusLin
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Form form(row.language, row.japaneseSystem);
-        CDeruridaDlgWindow& window = *form.window;
+        DeruridaDlgWindow& window = *form.window;
         // One line of text below everything, unless the status line is there already.
         const int statusLine =
             window.findChild<QWidget*>("statusLine") ? 0 : window.fontMetrics().height() + 6;

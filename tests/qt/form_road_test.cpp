@@ -20,7 +20,7 @@
 #include "app/FileStartupSteps.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
-#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/DeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
@@ -48,7 +48,7 @@ struct Road {
     FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
-    std::unique_ptr<CDeruridaDlgWindow> window;
+    std::unique_ptr<DeruridaDlgWindow> window;
 
     Road() {
         app.SetBoxPresenter(&presenter);
@@ -59,9 +59,9 @@ struct Road {
         std::filesystem::create_directories(app.settings.LogbookFolder);
         platform.clock.utc = testship::kObservationUtc;
         testship::WriteFiles(app, platform.clock.local);
-        window = std::make_unique<CDeruridaDlgWindow>(app);
+        window = std::make_unique<DeruridaDlgWindow>(app);
         window->show();
-        window->Open();
+        window->openNewObservation();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->control(fid::Year)->setFocus(Qt::MouseFocusReason);

@@ -21,8 +21,8 @@
 #include "app/FileStartupSteps.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
-#include "form/qt/CDeruridaDlgWindow.h"
-#include "form/qt/CVersionDlg.h"
+#include "form/qt/DeruridaDlgWindow.h"
+#include "form/qt/VersionDlg.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
@@ -40,7 +40,7 @@ struct FormWindow {
     FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
-    std::unique_ptr<CDeruridaDlgWindow> window;
+    std::unique_ptr<DeruridaDlgWindow> window;
 
     explicit FormWindow(int language = 0, bool japaneseSystem = true) {
         app.SetBoxPresenter(&presenter);
@@ -49,9 +49,9 @@ struct FormWindow {
         testship::Place(app, root.path());
         testship::WriteFiles(app, platform.clock.local);
         platform.clock.utc = testship::kObservationUtc;
-        window = std::make_unique<CDeruridaDlgWindow>(app);
+        window = std::make_unique<DeruridaDlgWindow>(app);
         window->show();
-        window->Open();
+        window->openNewObservation();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         focus(fid::Year);
@@ -74,7 +74,7 @@ struct FormWindow {
 
 // Every text a language sets: title, captions, buttons, units, accessible
 // names and the menu bar down to its last item.
-QStringList TextsOf(CDeruridaDlgWindow& w) {
+QStringList TextsOf(DeruridaDlgWindow& w) {
     QStringList texts{w.windowTitle()};
     for (QWidget* c : w.findChildren<QWidget*>()) {
         if (qobject_cast<QMenu*>(c)) continue;  // the menu bar follows, item by item
@@ -98,7 +98,7 @@ std::string Lines(const QStringList& texts) {
     return texts.join(u'\n').toStdString();
 }
 
-QStringList MenuCaptions(CDeruridaDlgWindow& w) {
+QStringList MenuCaptions(DeruridaDlgWindow& w) {
     QStringList captions;
     std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
         for (QAction* a : actions) {
@@ -206,7 +206,7 @@ TEST(FormWindow, AFocusMoveWhileTheWindowIsInactiveChecksTheFieldAtOnce) {
     f.window->hide();
     ASSERT_FALSE(f.window->isActiveWindow());
     f.presenter.Expect(f.app.LoadText(35014), kResultOk);
-    f.window->SetFocus(fid::Day);
+    f.window->focusField(fid::Day);
     EXPECT_TRUE(f.presenter.Done());
     EXPECT_EQ(f.window->focusWidget(), f.control(fid::Month));
     EXPECT_EQ(f.window->Focus(), fid::Month);
@@ -239,7 +239,7 @@ TEST(FormWindow, ADisabledFieldPaintsEmptyAndKeepsItsText) {
     const QImage empty = dryBulb->grab().toImage();
     EXPECT_EQ(withText, empty);
     dryBulb->setText("12.3");
-    f.window->logic().ReadForm();
+    f.window->logic().readForm();
     EXPECT_EQ(f.window->logic().text[fid::DryBulb], "12.3");
     // The same box enabled shows its text: the comparison above can see one.
     dryBulb->setEnabled(true);
@@ -257,7 +257,7 @@ TEST(FormWindow, ADisabledFieldPaintsEmptyAndKeepsItsText) {
 
 TEST(FormWindow, F1AndClicksAskForTheAuxiliaryScreen) {
     FormWindow f;
-    QSignalSpy requests(f.window.get(), &CDeruridaDlgWindow::auxScreenRequested);
+    QSignalSpy requests(f.window.get(), &DeruridaDlgWindow::auxScreenRequested);
     struct Row {
         const char* name;
         int field;
@@ -367,7 +367,7 @@ TEST(FormWindow, VosClimFollowsTheRegistrationThroughEveryLanguageSwitch) {
 // An open screen follows the switch: its title and texts change with the form's.
 TEST(FormWindow, AnOpenScreenIsRelabelledByTheLanguageSwitch) {
     FormWindow f(0);
-    CVersionDlg box(f.app, f.window.get());
+    VersionDlg box(f.app, f.window.get());
     box.show();
     EXPECT_EQ(box.windowTitle(), "Version information");
     f.window->SwitchLanguage(1);

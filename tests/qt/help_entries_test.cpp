@@ -9,7 +9,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
 #include "app/qt/HelpWindow.h"
-#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/DeruridaDlgWindow.h"
 #include "platform/Paths.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
@@ -42,7 +42,7 @@ TEST(HelpEntries, EveryHelpItemOfTheMenuOpensTheStartPageOfItsFile) {
         for (int command : commands) {
             SCOPED_TRACE(testing::Message() << "language " << language << ", item " << command);
             HelpShip ship(language);
-            CDeruridaDlgWindow window(ship.app);
+            DeruridaDlgWindow window(ship.app);
             QAction* item = window.menuAction(command);
             ASSERT_NE(item, nullptr);
             ASSERT_TRUE(item->isEnabled());

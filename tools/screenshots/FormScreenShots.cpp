@@ -7,7 +7,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/FixedDataFile.h"
 #include "app/ObservationItemsFile.h"
-#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/DeruridaDlgWindow.h"
 #include "tools/screenshots/ShotRegistry.h"
 
 namespace {
@@ -39,10 +39,10 @@ void ShotFormOnSmallScreen(CDeruridaApp& app, const QString& folder) {
     WriteObservationItemsFile(app.settings.ItemsPath, app.items);
     for (int language : {0, 1}) {
         app.settings.Language = language;
-        CDeruridaDlgWindow window(app);
+        DeruridaDlgWindow window(app);
         window.resize(kScreenWidth, kScreenHeight - kTitleBarHeight);
         window.show();
-        window.Open();
+        window.openNewObservation();
         QApplication::processEvents();
         SaveShot(&window, folder + "/102-form-1024x768-" + (language == 1 ? "ja" : "en") + ".png");
         window.done(0);

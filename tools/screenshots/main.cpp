@@ -19,8 +19,8 @@
 #include "app/qt/CShowStatusDlg.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
-#include "form/qt/CDeruridaDlgWindow.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
+#include "form/qt/DeruridaDlgWindow.h"
 #include "platform/fake/FakePlatform.h"
 #include "tests/support/TestShipSettings.h"
 #include "tools/screenshots/ShotRegistry.h"
@@ -80,7 +80,7 @@ void PrepareShip(CDeruridaApp& app, const QString& root) {
 }
 
 // The observation of 28 November 2013, 12 UTC, as the officer types it.
-void TypeObservation(CDeruridaDlgWindow& window) {
+void TypeObservation(DeruridaDlgWindow& window) {
     const std::pair<int, const char*> fields[] = {
         {fid::LatDeg, "35"},
         {fid::LatMin, "41"},
@@ -136,7 +136,7 @@ void TypeObservation(CDeruridaDlgWindow& window) {
     }
     CDeruridaDlg& form = window.logic();
     form.silent = true;
-    form.ReadForm();
+    form.readForm();
     form.CheckAllElements();
     form.silent = false;
 }
@@ -146,9 +146,9 @@ void ShotForm(CDeruridaApp& app, const QString& folder) {
     PrepareShip(app, root.path());
     app.settings.JapaneseSystem = true;
     app.settings.Language = 0;
-    CDeruridaDlgWindow window(app);
+    DeruridaDlgWindow window(app);
     window.show();
-    window.Open();
+    window.openNewObservation();
     TypeObservation(window);
     QApplication::processEvents();
     Save(&window, folder + "/102-form-en.png");
@@ -165,9 +165,9 @@ void ShotForm(CDeruridaApp& app, const QString& folder) {
     // A system whose locale is not Japanese: no language menu, single-byte signs.
     app.settings.JapaneseSystem = false;
     app.settings.Language = 0;
-    CDeruridaDlgWindow english(app);
+    DeruridaDlgWindow english(app);
     english.show();
-    english.Open();
+    english.openNewObservation();
     QApplication::processEvents();
     Save(&english, folder + "/102-form-en-only-empty.png");
     english.done(0);
@@ -207,12 +207,12 @@ int main(int argc, char** argv) {
         presenter.name = "241-yes-no-" + lang;
         app.AskYesNo(36011);
         presenter.name = "241-ok-cancel-" + lang;
-        app.AskUser(app.LoadText(37007), 1);
+        app.AskUser(app.LoadText(37007), AskButtons::OkCancel);
         presenter.name = "242-yes-no-cancel-" + lang;
-        app.AskUser(app.LoadText(33344), 3);
+        app.AskUser(app.LoadText(33344), AskButtons::YesNoCancel);
         // A write that failed on a fixed disk, and the save the start could not complete.
         presenter.name = "241-write-failed-" + lang;
-        app.AskUser(FailedWriteText(app, "/home/officer/zerudi/log/immt5.log", ENOSPC), 1);
+        app.AskUser(FailedWriteText(app, "/home/officer/zerudi/log/immt5.log", ENOSPC), AskButtons::OkCancel);
         presenter.name = "error-box-interrupted-save-" + lang;
         {
             std::string text = app.LoadText(39111);

@@ -27,15 +27,15 @@ class QLineEdit;
 class QMenuBar;
 class QAction;
 
-class CDeruridaDlgWindow : public QDialog, public IFormView {
+class DeruridaDlgWindow : public QDialog, public IFormView {
     Q_OBJECT
   public:
-    explicit CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent = nullptr);
-    ~CDeruridaDlgWindow() override;
+    explicit DeruridaDlgWindow(CDeruridaApp& app, QWidget* parent = nullptr);
+    ~DeruridaDlgWindow() override;
 
     // The rest of the opening sequence: the set-up check (which may lock the
     // form and say what is missing) and a new observation.
-    void Open();
+    void openNewObservation();
 
     CDeruridaDlg& logic() { return *m_logic; }
     // Every control by its id (edits, buttons, frames, captions); nullptr when none.
@@ -60,14 +60,14 @@ class CDeruridaDlgWindow : public QDialog, public IFormView {
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;
     bool Enabled(int id) const override;
-    void SetEnabled(int id, bool enabled) override;
+    void enableField(int id, bool enabled) override;
     void SetReadOnly(int id, bool readOnly) override;
     bool ReadOnly(int id) const override;
     bool Modified(int id) const override;
     void SetModified(int id, bool modified) override;
     bool Checked(int id) const override;
     void SetChecked(int id, bool checked) override;
-    void SetFocus(int id) override;
+    void focusField(int id) override;
     int Focus() const override;
     void SetMenuEnabled(int commandId, bool enabled) override;
     void SetAllControlsEnabled(bool enabled) override;

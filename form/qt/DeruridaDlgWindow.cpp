@@ -1,4 +1,4 @@
-#include "form/qt/CDeruridaDlgWindow.h"
+#include "form/qt/DeruridaDlgWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,10 +28,11 @@
 #include "form/qt/CHour3ErrorDlg.h"
 #include "form/qt/CMyCheckBox.h"
 #include "form/qt/CSaveErrorInfoDlg.h"
-#include "form/qt/CVersionDlg.h"
 #include "form/qt/CaptionControls.h"
 #include "form/qt/FormMenus.h"
 #include "form/qt/ShipSettingsScreens.h"
+#include "form/qt/VersionDlg.h"
+#include "resources/MessageIds.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int idOf(const QWidget* w) {
 
 }  // namespace
 
-CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDialog(parent), m_app(app) {
+DeruridaDlgWindow::DeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setObjectName(QStringLiteral("102"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
@@ -102,7 +103,7 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     SetCommand(kItemsCommand, [this] { ObservationItemsCommand(*m_logic, *m_shipScreens); });
     SetCommand(cmd::VosClim, [this] { VosClimCommand(*m_logic, *m_shipScreens); });
     SetCommand(kVersionCommand, [this] {
-        CVersionDlg box(m_app, this);
+        VersionDlg box(m_app, this);
         box.exec();
     });
     SetCommand(kJapaneseCommand, [this] { SwitchLanguage(1); });
@@ -120,7 +121,7 @@ CDeruridaDlgWindow::CDeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDi
     }
 }
 
-CDeruridaDlgWindow::~CDeruridaDlgWindow() {
+DeruridaDlgWindow::~DeruridaDlgWindow() {
     // The controls outlive this part of the window (QWidget deletes them) and
     // lose the focus on the way: nothing of theirs may reach the form now.
     for (auto& [id, widget] : m_controls) widget->disconnect(this);
@@ -129,16 +130,16 @@ CDeruridaDlgWindow::~CDeruridaDlgWindow() {
     m_logic->messageListScreen = nullptr;
 }
 
-void CDeruridaDlgWindow::Open() {
-    m_logic->Open();
+void DeruridaDlgWindow::openNewObservation() {
+    m_logic->openNewObservation();
 }
 
-QWidget* CDeruridaDlgWindow::control(int id) const {
+QWidget* DeruridaDlgWindow::control(int id) const {
     auto it = m_controls.find(id);
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-void CDeruridaDlgWindow::connectControls() {
+void DeruridaDlgWindow::connectControls() {
     for (auto& [id, widget] : m_controls) {
         if (auto* edit = qobject_cast<CFocusEdit*>(widget)) {
             connect(edit, &CFocusEdit::focusEntered, this, [this](CFocusEdit* e, Qt::FocusReason reason) {
@@ -175,10 +176,10 @@ void CDeruridaDlgWindow::connectControls() {
 
 // ---- Texts -----------------------------------------------------------------
 
-void CDeruridaDlgWindow::SetTexts() {
+void DeruridaDlgWindow::SetTexts() {
     const ProgramSettings& s = m_app.settings;
     const bool japanese = s.JapaneseSystem && s.Language == 1;
-    SetCaptionText(this, japanese ? 33097 : 33098, m_app);
+    SetCaptionText(this, japanese ? msg::FormTitleJapanese : msg::FormTitleEnglish, m_app);
     ApplyCaptionBlock(this, 11000, 11073, 74, m_app);
 
     auto setButton = [this](int id, const char* text) {
@@ -199,7 +200,7 @@ void CDeruridaDlgWindow::SetTexts() {
     buildMenu();
 }
 
-void CDeruridaDlgWindow::setUnitTexts() {
+void DeruridaDlgWindow::setUnitTexts() {
     // Single-byte signs where the system cannot switch to Japanese, the
     // double-byte ones of the Japanese system's fonts otherwise.
     const bool singleByte = !m_app.settings.JapaneseSystem;
@@ -222,7 +223,7 @@ void CDeruridaDlgWindow::setUnitTexts() {
 
 // An edit box is named by the caption of its frame and of its field
 // ("Latitude degrees", "True wind Speed"), in the language in force.
-void CDeruridaDlgWindow::setAccessibleNames() {
+void DeruridaDlgWindow::setAccessibleNames() {
     const bool japanese = m_app.settings.Language == 1;
     for (auto& [id, widget] : m_controls) {
         auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -242,7 +243,7 @@ void CDeruridaDlgWindow::setAccessibleNames() {
 
 // ---- Menus -----------------------------------------------------------------
 
-void CDeruridaDlgWindow::buildMenu() {
+void DeruridaDlgWindow::buildMenu() {
     const ProgramSettings& s = m_app.settings;
     const int menu = !s.JapaneseSystem ? kMenuEnglishOnly : s.Language == 0 ? kMenuEnglish : kMenuJapanese;
     m_actions = FillMenuBar(m_menuBar, menu);
@@ -263,24 +264,24 @@ void CDeruridaDlgWindow::buildMenu() {
     applyMenuStates();
 }
 
-void CDeruridaDlgWindow::applyMenuStates() {
+void DeruridaDlgWindow::applyMenuStates() {
     for (auto& [command, action] : m_actions) {
         auto wanted = m_menuWanted.find(command);
         action->setEnabled(m_commands.count(command) && (wanted == m_menuWanted.end() || wanted->second));
     }
 }
 
-QAction* CDeruridaDlgWindow::menuAction(int commandId) const {
+QAction* DeruridaDlgWindow::menuAction(int commandId) const {
     auto it = m_actions.find(commandId);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-void CDeruridaDlgWindow::SetCommand(int commandId, std::function<void()> handler) {
+void DeruridaDlgWindow::SetCommand(int commandId, std::function<void()> handler) {
     m_commands[commandId] = std::move(handler);
     applyMenuStates();
 }
 
-void CDeruridaDlgWindow::runCommand(int commandId) {
+void DeruridaDlgWindow::runCommand(int commandId) {
     auto it = m_commands.find(commandId);
     if (it == m_commands.end()) return;
     // While a command runs, a field check set off by the focus leaving for a
@@ -291,7 +292,7 @@ void CDeruridaDlgWindow::runCommand(int commandId) {
     m_logic->menuCommand = false;
 }
 
-void CDeruridaDlgWindow::SwitchLanguage(int language) {
+void DeruridaDlgWindow::SwitchLanguage(int language) {
     ProgramSettings& s = m_app.settings;
     if (!s.JapaneseSystem || s.Language == language) return;
     s.Language = language;
@@ -305,12 +306,12 @@ void CDeruridaDlgWindow::SwitchLanguage(int language) {
 
 // ---- The view --------------------------------------------------------------
 
-std::string CDeruridaDlgWindow::Text(int id) const {
+std::string DeruridaDlgWindow::Text(int id) const {
     auto* edit = qobject_cast<QLineEdit*>(control(id));
     return edit ? edit->text().toStdString() : std::string();
 }
 
-void CDeruridaDlgWindow::SetText(int id, const std::string& text) {
+void DeruridaDlgWindow::SetText(int id, const std::string& text) {
     auto* edit = qobject_cast<QLineEdit*>(control(id));
     if (!edit) return;
     const QString t = QString::fromStdString(text);
@@ -318,39 +319,39 @@ void CDeruridaDlgWindow::SetText(int id, const std::string& text) {
     if (edit->text() != t) edit->setText(t);
 }
 
-bool CDeruridaDlgWindow::Enabled(int id) const {
+bool DeruridaDlgWindow::Enabled(int id) const {
     QWidget* w = control(id);
     return w && w->isEnabled();
 }
 
-void CDeruridaDlgWindow::SetEnabled(int id, bool enabled) {
+void DeruridaDlgWindow::enableField(int id, bool enabled) {
     if (QWidget* w = control(id)) w->setEnabled(enabled);
 }
 
-void CDeruridaDlgWindow::SetReadOnly(int id, bool readOnly) {
+void DeruridaDlgWindow::SetReadOnly(int id, bool readOnly) {
     if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setReadOnly(readOnly);
 }
 
-bool CDeruridaDlgWindow::ReadOnly(int id) const {
+bool DeruridaDlgWindow::ReadOnly(int id) const {
     auto* edit = qobject_cast<QLineEdit*>(control(id));
     return edit && edit->isReadOnly();
 }
 
-bool CDeruridaDlgWindow::Modified(int id) const {
+bool DeruridaDlgWindow::Modified(int id) const {
     auto* edit = qobject_cast<QLineEdit*>(control(id));
     return edit && edit->isModified();
 }
 
-void CDeruridaDlgWindow::SetModified(int id, bool modified) {
+void DeruridaDlgWindow::SetModified(int id, bool modified) {
     if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setModified(modified);
 }
 
-bool CDeruridaDlgWindow::Checked(int id) const {
+bool DeruridaDlgWindow::Checked(int id) const {
     auto* button = qobject_cast<QAbstractButton*>(control(id));
     return button && button->isChecked();
 }
 
-void CDeruridaDlgWindow::SetChecked(int id, bool checked) {
+void DeruridaDlgWindow::SetChecked(int id, bool checked) {
     auto* button = qobject_cast<QAbstractButton*>(control(id));
     if (!button || button->isChecked() == checked) return;
     // A radio button of a pair cannot be unchecked by itself: "none" is a
@@ -361,7 +362,7 @@ void CDeruridaDlgWindow::SetChecked(int id, bool checked) {
     button->setAutoExclusive(exclusive);
 }
 
-void CDeruridaDlgWindow::SetFocus(int id) {
+void DeruridaDlgWindow::focusField(int id) {
     QWidget* w = control(id);
     if (!w || !w->isEnabled()) return;
     if (isActiveWindow()) {
@@ -384,22 +385,22 @@ void CDeruridaDlgWindow::SetFocus(int id) {
     m_logic->OnEnter(id);
 }
 
-int CDeruridaDlgWindow::Focus() const {
+int DeruridaDlgWindow::Focus() const {
     QWidget* f = focusWidget();
     const int id = idOf(f);
     return f && control(id) == f ? id : 0;
 }
 
-void CDeruridaDlgWindow::SetMenuEnabled(int commandId, bool enabled) {
+void DeruridaDlgWindow::SetMenuEnabled(int commandId, bool enabled) {
     m_menuWanted[commandId] = enabled;
     applyMenuStates();
 }
 
-void CDeruridaDlgWindow::SetAllControlsEnabled(bool enabled) {
+void DeruridaDlgWindow::SetAllControlsEnabled(bool enabled) {
     m_body->setEnabled(enabled);
 }
 
-void CDeruridaDlgWindow::SetStatusLine(const std::string& text) {
+void DeruridaDlgWindow::SetStatusLine(const std::string& text) {
     m_statusLine->setText(QString::fromStdString(text));
 }
 
@@ -407,7 +408,7 @@ void CDeruridaDlgWindow::SetStatusLine(const std::string& text) {
 
 // The focus as the form sees it moves only inside the form: a box or a menu
 // taking the keyboard for a while is not leaving the field.
-void CDeruridaDlgWindow::onFocusEntered(int id, Qt::FocusReason reason) {
+void DeruridaDlgWindow::onFocusEntered(int id, Qt::FocusReason reason) {
     if (reason == Qt::PopupFocusReason || id == m_current) return;
     if (m_current) {
         // The focus moved while the window was inactive: the field it left is
@@ -420,7 +421,7 @@ void CDeruridaDlgWindow::onFocusEntered(int id, Qt::FocusReason reason) {
     m_logic->OnEnter(id);
 }
 
-void CDeruridaDlgWindow::onFocusLeft(int id, Qt::FocusReason reason, bool button) {
+void DeruridaDlgWindow::onFocusLeft(int id, Qt::FocusReason reason, bool button) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     if (id != m_current) return;  // never entered: Qt moved the focus on before it arrived
     m_current = 0;
@@ -429,14 +430,14 @@ void CDeruridaDlgWindow::onFocusLeft(int id, Qt::FocusReason reason, bool button
     m_logic->OnLeave(id);
 }
 
-bool CDeruridaDlgWindow::isGroupField(const QWidget* w) const {
+bool DeruridaDlgWindow::isGroupField(const QWidget* w) const {
     const int id = idOf(w);
     for (const GroupField& g : kGroupFields)
         if (g.id == id) return control(id) == w;
     return false;
 }
 
-QWidget* CDeruridaDlgWindow::nextTabStop(QWidget* from, bool next) const {
+QWidget* DeruridaDlgWindow::nextTabStop(QWidget* from, bool next) const {
     QWidget* w = from;
     for (;;) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -459,7 +460,7 @@ QWidget* CDeruridaDlgWindow::nextTabStop(QWidget* from, bool next) const {
 // Tab runs through the element fields only, from the last back to the year;
 // Shift+Tab in the year goes to the last enabled element field. The group
 // panel, entered with the mouse, keeps Tab inside itself.
-bool CDeruridaDlgWindow::focusNextPrevChild(bool next) {
+bool DeruridaDlgWindow::focusNextPrevChild(bool next) {
     QWidget* from = focusWidget();
     if (!from || !m_body->isAncestorOf(from)) return QDialog::focusNextPrevChild(next);
     QWidget* to = nextTabStop(from, next);
@@ -483,7 +484,7 @@ bool CDeruridaDlgWindow::focusNextPrevChild(bool next) {
 
 // ---- Keys and closing ------------------------------------------------------
 
-void CDeruridaDlgWindow::keyPressEvent(QKeyEvent* event) {
+void DeruridaDlgWindow::keyPressEvent(QKeyEvent* event) {
     // Enter and Escape neither close the form nor move the focus.
     switch (event->key()) {
         case Qt::Key_Return:
@@ -496,13 +497,13 @@ void CDeruridaDlgWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CDeruridaDlgWindow::closeEvent(QCloseEvent* event) {
+void DeruridaDlgWindow::closeEvent(QCloseEvent* event) {
     // The window's close box is the Exit command.
     event->ignore();
     runCommand(kExitCommand);
 }
 
-void CDeruridaDlgWindow::onFrameClicked(ClickableFrame* frame, QPoint pos) {
+void DeruridaDlgWindow::onFrameClicked(ClickableFrame* frame, QPoint pos) {
     static const std::map<int, int> kFrameScreens = {
         {11000, 0},  {11017, 6},  {39020, kHumidityScreen},
         {11028, 7},  {11005, 1},  {11006, 1},

@@ -5,10 +5,10 @@
 
 class CDeruridaApp;
 
-class CVersionDlg : public QDialog {
+class VersionDlg : public QDialog {
     Q_OBJECT
   public:
-    explicit CVersionDlg(CDeruridaApp& app, QWidget* parent = nullptr);
+    explicit VersionDlg(CDeruridaApp& app, QWidget* parent = nullptr);
     void SetTexts();
     QWidget* control(int id) const;
 

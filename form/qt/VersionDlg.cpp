@@ -1,4 +1,4 @@
-#include "form/qt/CVersionDlg.h"
+#include "form/qt/VersionDlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +12,7 @@ namespace {
 constexpr int kName = 1000, kPurpose = 1001, kOk = 1;  // kOk: IDOK
 }
 
-CVersionDlg::CVersionDlg(CDeruridaApp& app, QWidget* parent) : QDialog(parent), m_app(app) {
+VersionDlg::VersionDlg(CDeruridaApp& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setObjectName(QStringLiteral("100"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* name = new QLabel(this);
@@ -42,11 +42,11 @@ CVersionDlg::CVersionDlg(CDeruridaApp& app, QWidget* parent) : QDialog(parent), 
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
 
-QWidget* CVersionDlg::control(int id) const {
+QWidget* VersionDlg::control(int id) const {
     return findChild<QWidget*>(QString::number(id));
 }
 
-void CVersionDlg::SetTexts() {
+void VersionDlg::SetTexts() {
     const bool japanese = m_app.settings.Language == 1;
     setWindowTitle(japanese ? QStringLiteral("バージョン情報") : QStringLiteral("Version information"));
     auto* name = static_cast<QLabel*>(control(kName));
