@@ -2,6 +2,7 @@
 // the program, the change of position since the report of three hours
 // earlier, and the course and speed made good (Ds, Vs) from the two.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -200,6 +201,17 @@ TEST(SeaMap, AMissingOrShortTileIsNoMapNeverLand) {
     EXPECT_EQ(cut.form.LandCheck(), CDeruridaDlg::LandNoMap) << "column 15 of a line of 10";
     cut.Place("35", "00", false, "140", "30", false);
     EXPECT_EQ(cut.form.LandCheck(), CDeruridaDlg::LandNoMap) << "row 50 of 2 lines";
+}
+
+// A FIFO in place of a tile would block the read until a writer came, and
+// the form would freeze at the position; it is no tile instead.
+TEST(SeaMap, AFifoInPlaceOfATileIsNoMapAndDoesNotBlock) {
+    MappedShip ship;
+    ship.platform.paths.program = ship.root / "";
+    std::filesystem::create_directories(ship.root / "SeaMap");
+    ASSERT_EQ(::mkfifo((ship.root / "SeaMap/E140N40.src").c_str(), 0644), 0);
+    ship.Place("39", "54", false, "140", "30", false);
+    EXPECT_EQ(ship.form.LandCheck(), CDeruridaDlg::LandNoMap);
 }
 
 struct Change {
