@@ -13,6 +13,7 @@
 #include "tests/core/observation_examples.h"
 #include "tests/form/CheckedShip.h"
 #include "tests/form/DriftCard.h"
+#include "tests/support/TypedObservation.h"
 
 namespace {
 
@@ -56,17 +57,17 @@ struct SavingShip : CheckedShip {
         view.Type(id, typed);
     }
 
-    // The observation of the worked example, field by field.
+    // The test ship's time and position, as the officer types them.
+    void TypeTimeAndPosition() {
+        for (const auto& [id, text] : testship::kObservationTime) Type(id, text);
+        for (const auto& [id, text] : testship::kOpenPacificPosition) Type(id, text);
+    }
+
+    // The observation of the worked example, field by field: the test ship's
+    // time and position, then its elements.
     void TypeExample() {
+        TypeTimeAndPosition();
         const std::pair<int, const char*> typed[] = {
-            {fid::Year, "2013"},
-            {fid::Month, "11"},
-            {fid::Day, "28"},
-            {fid::Hour, "12"},
-            {fid::LatDeg, "30"},
-            {fid::LatMin, "15"},
-            {fid::LonDeg, "145"},
-            {fid::LonMin, "20"},
             {fid::Ds, "3"},
             {fid::Vs, "5"},
             {fid::Barometer, "1012.3"},
@@ -106,20 +107,13 @@ struct SavingShip : CheckedShip {
     std::string Logbook() const { return ReadBytes(app.settings.LogbookFolder + "immt5.log"); }
 };
 
-// Only these fields are offered: the worked example's dew point, humidity,
-// past weather and true wind do not follow from its other readings by the
-// form's own rules (the psychrometer gives 9.5 degC and 69 % at 15.2 and
-// 12.0 degC, W1W2 "21" breaks the past-weather pair rule), so the record holds
-// them and the batch of checks leaves them as they are.
+// Only these fields are offered, after the test ship's time and position:
+// the worked example's dew point, humidity, past weather and true wind do not
+// follow from its other readings by the form's own rules (the psychrometer
+// gives 9.5 degC and 69 % at 15.2 and 12.0 degC, W1W2 "21" breaks the
+// past-weather pair rule), so the record holds them and the batch of checks
+// leaves them as they are.
 const std::pair<int, const char*> kExampleFields[] = {
-    {fid::Year, "2013"},
-    {fid::Month, "11"},
-    {fid::Day, "28"},
-    {fid::Hour, "12"},
-    {fid::LatDeg, "30"},
-    {fid::LatMin, "15"},
-    {fid::LonDeg, "145"},
-    {fid::LonMin, "20"},
     {fid::Ds, "3"},
     {fid::Vs, "5"},
     {fid::Visibility, "10000"},
@@ -137,12 +131,18 @@ const std::pair<int, const char*> kExampleFields[] = {
 void EnterExample(SavingShip& ship) {
     // The example's humidity does not follow from its thermometers either: it is typed.
     ship.view.enabled[fid::Humidity] = true;
+    ship.TypeTimeAndPosition();
     for (const auto& [id, text] : kExampleFields) ship.Type(id, text);
     ship.view.focusField(fid::Year);
+    const auto offered = [](int id) {
+        const auto in = [id](const auto& fields) {
+            return std::any_of(std::begin(fields), std::end(fields),
+                               [id](const auto& t) { return t.first == id; });
+        };
+        return in(testship::kObservationTime) || in(testship::kOpenPacificPosition) || in(kExampleFields);
+    };
     for (const ElementField& f : kElementFields)
-        if (std::none_of(std::begin(kExampleFields), std::end(kExampleFields),
-                         [&f](const auto& t) { return t.first == f.id; }))
-            ship.view.enabled[f.id] = false;
+        if (!offered(f.id)) ship.view.enabled[f.id] = false;
     ship.form.record = examples::ExampleObservation();
 }
 
@@ -365,15 +365,8 @@ TEST(SaveCommand, FinalChecksThatDoNotStopTheSave) {
 // use; what it leaves out the findings screen lists, and the officer saves.
 void TypeWithThermometers(SavingShip& ship, const char* reading, const char* seaTemp = "18.0") {
     const bool psychrometer = ship.app.fixedData.DewPointMethod == 1;
+    ship.TypeTimeAndPosition();
     const std::pair<int, const char*> typed[] = {
-        {fid::Year, "2013"},
-        {fid::Month, "11"},
-        {fid::Day, "28"},
-        {fid::Hour, "12"},
-        {fid::LatDeg, "30"},
-        {fid::LatMin, "15"},
-        {fid::LonDeg, "145"},
-        {fid::LonMin, "20"},
         {psychrometer ? fid::AirTemp : fid::DryBulb, "18.5"},
         {psychrometer ? fid::WetBulb : fid::DewPoint, "16.0"},
         {fid::Barometer, reading},
