@@ -18,6 +18,7 @@
 #include "tests/form/FakeFormView.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestShipSettings.h"
+#include "tests/support/TypedObservation.h"
 
 namespace {
 
@@ -54,44 +55,11 @@ struct Ship {
         testship::WriteFiles(app, platform.clock.local);
         form.openNewObservation();
         view.Attach(&form);
-        const std::pair<int, const char*> observation[] = {
-            {fid::LatDeg, "30"},
-            {fid::LatMin, "15"},
-            {fid::LonDeg, "145"},
-            {fid::LonMin, "20"},
-            {fid::Ds, "3"},
-            {fid::Vs, "5"},
-            {fid::Barometer, "1013.2"},
-            {fid::Tendency, "2"},
-            {fid::TendencyAmount, "1.3"},
-            {fid::AirTemp, "15.2"},
-            {fid::WetBulb, "12.1"},
-            {fid::TrueDir, "27"},
-            {fid::TrueSpeed, "12"},
-            {fid::SeaTemp, "14.0"},
-            {fid::WavePeriod, "5"},
-            {fid::WaveHeight, "1.5"},
-            {fid::Swell1Dir, "27"},
-            {fid::Swell1Period, "8"},
-            {fid::Swell1Height, "2.0"},
-            {fid::Swell2Dir, "18"},
-            {fid::Swell2Period, "10"},
-            {fid::Swell2Height, "1.0"},
-            {fid::Visibility, "10000"},
-            {fid::PresentWeather, "02"},
-            {fid::W1, "8"},
-            {fid::W2, "6"},
-            {fid::TotalCloud, "6"},
-            {fid::LowestCloud, "3"},
-            {fid::CH, "2"},
-            {fid::CM, "3"},
-            {fid::CL, "5"},
-            {fid::CloudHeight, "800"},
-        };
-        for (const auto& [id, typed] : observation) {
-            view.Tab(id);
-            view.Type(id, typed);
-        }
+        testship::TypeParts({testship::kOpenPacificPosition, testship::kTypedElements},
+                            [this](int id, const char* text) {
+                                view.Tab(id);
+                                view.Type(id, text);
+                            });
         view.Tab(fid::Year);
     }
 };

@@ -31,6 +31,7 @@
 #include "tests/form/FakeFormView.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestShipSettings.h"
+#include "tests/support/TypedObservation.h"
 
 namespace {
 
@@ -91,48 +92,18 @@ struct Ship {
         form.openNewObservation();
         view.Attach(&form);
         if (!typed) return;
-        const std::pair<int, const char*> observation[] = {
-            {fid::Year, "2013"},
-            {fid::Month, "11"},
-            {fid::Day, "28"},
-            {fid::Hour, "12"},
+        // Off Tokyo Bay, 34 deg 30' N 139 deg 47' E, at sea.
+        const testship::TypedField offTokyoBay[] = {
             {fid::LatDeg, "34"},
             {fid::LatMin, "30"},
             {fid::LonDeg, "139"},
             {fid::LonMin, "47"},
-            {fid::Ds, "3"},
-            {fid::Vs, "5"},
-            {fid::Barometer, "1013.2"},
-            {fid::Tendency, "2"},
-            {fid::TendencyAmount, "1.3"},
-            {fid::AirTemp, "15.2"},
-            {fid::WetBulb, "12.1"},
-            {fid::TrueDir, "27"},
-            {fid::TrueSpeed, "12"},
-            {fid::SeaTemp, "14.0"},
-            {fid::WavePeriod, "5"},
-            {fid::WaveHeight, "1.5"},
-            {fid::Swell1Dir, "27"},
-            {fid::Swell1Period, "8"},
-            {fid::Swell1Height, "2.0"},
-            {fid::Swell2Dir, "18"},
-            {fid::Swell2Period, "10"},
-            {fid::Swell2Height, "1.0"},
-            {fid::Visibility, "10000"},
-            {fid::PresentWeather, "02"},
-            {fid::W1, "8"},
-            {fid::W2, "6"},
-            {fid::TotalCloud, "6"},
-            {fid::LowestCloud, "3"},
-            {fid::CH, "2"},
-            {fid::CM, "3"},
-            {fid::CL, "5"},
-            {fid::CloudHeight, "800"},
         };
-        for (const auto& [id, typed] : observation) {
-            view.Tab(id);
-            view.Type(id, typed);
-        }
+        testship::TypeParts({testship::kObservationTime, offTokyoBay, testship::kTypedElements},
+                            [this](int id, const char* text) {
+                                view.Tab(id);
+                                view.Type(id, text);
+                            });
         view.Tab(fid::Year);
     }
 
@@ -226,27 +197,37 @@ void BM_WriteAndSync200Bytes(benchmark::State& state) {
     }
 }
 
+// Two ships side by side, one with an empty logbook, one with a logbook of
+// 20 MB of whole records: about eighty years of four observations a day.
+struct TwoShips {
+    Ship empty, large;
+    const std::string emptyLog = LogbookPath(empty.app.settings.LogbookFolder);
+    const std::string largeLog = LogbookPath(large.app.settings.LogbookFolder);
+
+    TwoShips() {
+        {
+            std::ofstream out(largeLog, std::ios::binary);
+            const std::string line = std::string(172, '3') + "\r\n";
+            for (std::size_t size = 0; size < (20u << 20); size += line.size()) out << line;
+        }
+        // On the disk before the first save, or that save's sync would write it.
+        if (const int fd = ::open(largeLog.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        std::ofstream(emptyLog, std::ios::binary).flush();
+    }
+};
+
 // The whole Save command on the full observation, onto an empty logbook and
 // onto a logbook of 20 MB, side by side, each iteration beside one floor
 // write in the same folder. The report of the hour is removed between saves
 // (untimed), so that no replace question comes up; the empty logbook is
 // emptied again.
 void BM_SaveCommandOntoALogbook(benchmark::State& state) {
-    Ship empty, large;
-    const std::string emptyLog = LogbookPath(empty.app.settings.LogbookFolder);
-    const std::string largeLog = LogbookPath(large.app.settings.LogbookFolder);
-    {
-        // 20 MB of whole records: about eighty years of four observations a day.
-        std::ofstream out(largeLog, std::ios::binary);
-        const std::string line = std::string(172, '3') + "\r\n";
-        for (std::size_t size = 0; size < (20u << 20); size += line.size()) out << line;
-    }
-    // On the disk before the first save, or that save's sync would write it.
-    if (const int fd = ::open(largeLog.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    std::ofstream(emptyLog, std::ios::binary).flush();
+    TwoShips ships;
+    Ship &empty = ships.empty, &large = ships.large;
+    const std::string &emptyLog = ships.emptyLog, &largeLog = ships.largeLog;
     const std::string floorPath = empty.root / "floor.dat";
     Clock::duration emptySaving{}, largeSaving{}, floor{};
     bool written = true;
@@ -305,19 +286,9 @@ struct CheckedObservation : ISaveForm {
 };
 
 void BM_ReportAndLogbookOntoALogbook(benchmark::State& state) {
-    Ship empty, large;
-    const std::string emptyLog = LogbookPath(empty.app.settings.LogbookFolder);
-    const std::string largeLog = LogbookPath(large.app.settings.LogbookFolder);
-    {
-        std::ofstream out(largeLog, std::ios::binary);
-        const std::string line = std::string(172, '3') + "\r\n";
-        for (std::size_t size = 0; size < (20u << 20); size += line.size()) out << line;
-    }
-    if (const int fd = ::open(largeLog.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    std::ofstream(emptyLog, std::ios::binary).flush();
+    TwoShips ships;
+    Ship &empty = ships.empty, &large = ships.large;
+    const std::string& emptyLog = ships.emptyLog;
     SystemObservationFiles files;
     CheckedObservation emptyForm(empty.form.record), largeForm(large.form.record);
     ReportSaver emptySaver(empty.app, emptyForm, files), largeSaver(large.app, largeForm, files);

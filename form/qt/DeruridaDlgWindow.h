@@ -5,6 +5,7 @@
 // is its view and tells it of every focus change, in the order Qt sends them.
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -118,6 +119,15 @@ class DeruridaDlgWindow : public QDialog, public IFormView {
     // A caption, its edit and its unit on row r of a frame's grid, from column c.
     void addRow(QGridLayout* grid, int r, int c, int captionId, int fieldId, Unit unit,
                 const char* fixed = "");
+    // One element of a frame's single row: its caption, field and unit.
+    struct RowField {
+        int captionId, fieldId;
+        Unit unit = Unit::Fixed;
+        const char* fixed = "";
+    };
+    // A frame whose elements stand in one row, a gap between them, the slack
+    // at the right.
+    ClickableFrame* addRowFrame(int frameId, QWidget* parent, std::initializer_list<RowField> fields);
     QWidget* addHemisphere(int id, const char* caption, QWidget* parent);
 
     void onFocusEntered(int id, Qt::FocusReason reason);

@@ -196,6 +196,20 @@ void DeruridaDlgWindow::addRow(QGridLayout* grid, int r, int c, int captionId, i
     if (unit != Unit::Fixed || *fixed) grid->addWidget(addUnit(frame, unit, fixed), r, c + 2);
 }
 
+ClickableFrame* DeruridaDlgWindow::addRowFrame(int frameId, QWidget* parent,
+                                               std::initializer_list<RowField> fields) {
+    ClickableFrame* frame = addFrame(frameId, parent);
+    QGridLayout* g = gridOf(frame);
+    int c = 0;
+    for (const RowField& f : fields) {
+        if (c > 0) g->setColumnMinimumWidth(c - 1, kFieldGap);
+        addRow(g, 0, c, f.captionId, f.fieldId, f.unit, f.fixed);
+        c += 4;
+    }
+    g->setColumnStretch(c - 1, 1);
+    return frame;
+}
+
 QWidget* DeruridaDlgWindow::addHemisphere(int id, const char* caption, QWidget* parent) {
     auto* button = new CMyCheckBox(id, QString::fromUtf8(caption), parent);
     m_controls[id] = button;
@@ -317,13 +331,8 @@ QWidget* DeruridaDlgWindow::buildPressure() {
     upper->setColumnStretch(3, 1);
     v->addLayout(upper);
 
-    ClickableFrame* tendency = addFrame(11012, pressure);
-    QGridLayout* t = gridOf(tendency);
-    addRow(t, 0, 0, 11066, fid::Tendency, Unit::Fixed);
-    t->setColumnMinimumWidth(3, kFieldGap);
-    addRow(t, 0, 4, 11067, fid::TendencyAmount, Unit::Fixed, "hPa");
-    t->setColumnStretch(7, 1);
-    v->addWidget(tendency);
+    v->addWidget(addRowFrame(11012, pressure,
+                             {{11066, fid::Tendency}, {11067, fid::TendencyAmount, Unit::Fixed, "hPa"}}));
     v->addStretch();
     return pressure;
 }
@@ -352,17 +361,8 @@ QLayout* DeruridaDlgWindow::buildTemperatures() {
     h->setRowStretch(2, 1);
     temperatures->addWidget(hygro, 0, 1);
 
-    ClickableFrame* humidity = addFrame(39020, m_body);
-    QGridLayout* rh = gridOf(humidity);
-    addRow(rh, 0, 0, 0, fid::Humidity, Unit::Fixed, "%");
-    rh->setColumnStretch(3, 1);
-    temperatures->addWidget(humidity, 1, 0);
-
-    ClickableFrame* sst = addFrame(11028, m_body);
-    QGridLayout* s = gridOf(sst);
-    addRow(s, 0, 0, 0, fid::SeaTemp, Unit::Celsius);
-    s->setColumnStretch(3, 1);
-    temperatures->addWidget(sst, 1, 1);
+    temperatures->addWidget(addRowFrame(39020, m_body, {{0, fid::Humidity, Unit::Fixed, "%"}}), 1, 0);
+    temperatures->addWidget(addRowFrame(11028, m_body, {{0, fid::SeaTemp, Unit::Celsius}}), 1, 1);
     temperatures->setRowStretch(2, 1);
     return temperatures;
 }
@@ -370,13 +370,8 @@ QLayout* DeruridaDlgWindow::buildTemperatures() {
 // Wind: true, then apparent with the ship's heading, speed and course.
 QLayout* DeruridaDlgWindow::buildWind() {
     QVBoxLayout* wind = frameColumn();
-    ClickableFrame* trueWind = addFrame(11020, m_body);
-    QGridLayout* g = gridOf(trueWind);
-    addRow(g, 0, 0, 11021, fid::TrueDir, Unit::Fixed);
-    g->setColumnMinimumWidth(3, kFieldGap);
-    addRow(g, 0, 4, 11022, fid::TrueSpeed, Unit::Fixed, "kt");
-    g->setColumnStretch(7, 1);
-    wind->addWidget(trueWind);
+    wind->addWidget(
+        addRowFrame(11020, m_body, {{11021, fid::TrueDir}, {11022, fid::TrueSpeed, Unit::Fixed, "kt"}}));
 
     ClickableFrame* apparent = addFrame(11023, m_body);
     QGridLayout* a = gridOf(apparent);
@@ -395,37 +390,23 @@ QLayout* DeruridaDlgWindow::buildWind() {
 // Wind waves, the two swells and the wave recorder.
 QLayout* DeruridaDlgWindow::buildWaves() {
     QVBoxLayout* waves = frameColumn();
-    ClickableFrame* windWave = addFrame(11029, m_body);
-    QGridLayout* g = gridOf(windWave);
-    addRow(g, 0, 0, 11030, fid::WavePeriod, Unit::Fixed, "s");
-    g->setColumnMinimumWidth(3, kFieldGap);
-    addRow(g, 0, 4, 11031, fid::WaveHeight, Unit::Fixed, "m");
-    g->setColumnStretch(7, 1);
-    waves->addWidget(windWave);
+    waves->addWidget(addRowFrame(
+        11029, m_body,
+        {{11030, fid::WavePeriod, Unit::Fixed, "s"}, {11031, fid::WaveHeight, Unit::Fixed, "m"}}));
 
     const int swellFrames[] = {11033, 11037};
     const int swellFields[2][3] = {{fid::Swell1Dir, fid::Swell1Period, fid::Swell1Height},
                                    {fid::Swell2Dir, fid::Swell2Period, fid::Swell2Height}};
     for (int s = 0; s < 2; ++s) {
-        ClickableFrame* swell = addFrame(swellFrames[s], m_body);
-        QGridLayout* w = gridOf(swell);
         const int caption = swellFrames[s] + 1;
-        addRow(w, 0, 0, caption, swellFields[s][0], Unit::Fixed);
-        w->setColumnMinimumWidth(3, kFieldGap);
-        addRow(w, 0, 4, caption + 1, swellFields[s][1], Unit::Fixed, "s");
-        w->setColumnMinimumWidth(7, kFieldGap);
-        addRow(w, 0, 8, caption + 2, swellFields[s][2], Unit::Fixed, "m");
-        w->setColumnStretch(11, 1);
-        waves->addWidget(swell);
+        waves->addWidget(addRowFrame(swellFrames[s], m_body,
+                                     {{caption, swellFields[s][0]},
+                                      {caption + 1, swellFields[s][1], Unit::Fixed, "s"},
+                                      {caption + 2, swellFields[s][2], Unit::Fixed, "m"}}));
     }
-
-    ClickableFrame* recorder = addFrame(11050, m_body);
-    QGridLayout* r = gridOf(recorder);
-    addRow(r, 0, 0, 11051, fid::RecorderPeriod, Unit::Fixed, "s");
-    r->setColumnMinimumWidth(3, kFieldGap);
-    addRow(r, 0, 4, 11052, fid::RecorderHeight, Unit::Fixed, "m");
-    r->setColumnStretch(7, 1);
-    waves->addWidget(recorder);
+    waves->addWidget(addRowFrame(
+        11050, m_body,
+        {{11051, fid::RecorderPeriod, Unit::Fixed, "s"}, {11052, fid::RecorderHeight, Unit::Fixed, "m"}}));
     waves->addStretch();
     return waves;
 }
@@ -435,36 +416,19 @@ QLayout* DeruridaDlgWindow::buildWaves() {
 QLayout* DeruridaDlgWindow::buildSky() {
     QGridLayout* sky = frameGrid();
     const auto single = [this, sky](int frameId, int captionId, int fieldId, const char* unit, int r, int c) {
-        ClickableFrame* frame = addFrame(frameId, m_body);
-        QGridLayout* g = gridOf(frame);
-        addRow(g, 0, 0, captionId, fieldId, Unit::Fixed, unit);
-        g->setColumnStretch(3, 1);
-        sky->addWidget(frame, r, c);
+        sky->addWidget(addRowFrame(frameId, m_body, {{captionId, fieldId, Unit::Fixed, unit}}), r, c);
     };
     single(11041, 0, fid::Visibility, "m", 0, 0);
     single(11042, 0, fid::PresentWeather, "", 0, 1);
 
-    ClickableFrame* past = addFrame(11043, m_body);
-    QGridLayout* w = gridOf(past);
-    addRow(w, 0, 0, 11068, fid::W1, Unit::Fixed);
-    w->setColumnMinimumWidth(3, kFieldGap);
-    addRow(w, 0, 4, 11069, fid::W2, Unit::Fixed);
-    w->setColumnStretch(7, 1);
-    sky->addWidget(past, 1, 0);
+    sky->addWidget(addRowFrame(11043, m_body, {{11068, fid::W1}, {11069, fid::W2}}), 1, 0);
 
     single(11044, 11070, fid::TotalCloud, "", 1, 1);
     single(11053, 11071, fid::LowestCloud, "", 2, 0);
     single(11049, 0, fid::CloudHeight, "m", 2, 1);
 
-    ClickableFrame* cloudType = addFrame(11045, m_body);
-    QGridLayout* c = gridOf(cloudType);
-    addRow(c, 0, 0, 11046, fid::CH, Unit::Fixed);
-    c->setColumnMinimumWidth(3, kFieldGap);
-    addRow(c, 0, 4, 11047, fid::CM, Unit::Fixed);
-    c->setColumnMinimumWidth(7, kFieldGap);
-    addRow(c, 0, 8, 11048, fid::CL, Unit::Fixed);
-    c->setColumnStretch(11, 1);
-    sky->addWidget(cloudType, 3, 0, 1, 2);
+    sky->addWidget(addRowFrame(11045, m_body, {{11046, fid::CH}, {11047, fid::CM}, {11048, fid::CL}}), 3, 0,
+                   1, 2);
     sky->setRowStretch(4, 1);
     return sky;
 }
@@ -472,15 +436,8 @@ QLayout* DeruridaDlgWindow::buildSky() {
 // Ice accretion, and sea ice one element a row (its captions are long).
 QLayout* DeruridaDlgWindow::buildIce() {
     QVBoxLayout* ice = frameColumn();
-    ClickableFrame* accretion = addFrame(11054, m_body);
-    QGridLayout* g = gridOf(accretion);
-    addRow(g, 0, 0, 11055, fid::Is, Unit::Fixed);
-    g->setColumnMinimumWidth(3, kFieldGap);
-    addRow(g, 0, 4, 11056, fid::EsEs, Unit::Fixed, "cm");
-    g->setColumnMinimumWidth(7, kFieldGap);
-    addRow(g, 0, 8, 11057, fid::Rs, Unit::Fixed);
-    g->setColumnStretch(11, 1);
-    ice->addWidget(accretion);
+    ice->addWidget(addRowFrame(11054, m_body,
+                               {{11055, fid::Is}, {11056, fid::EsEs, Unit::Fixed, "cm"}, {11057, fid::Rs}}));
 
     ClickableFrame* seaIce = addFrame(11058, m_body);
     QGridLayout* s = gridOf(seaIce);

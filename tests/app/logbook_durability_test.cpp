@@ -49,6 +49,22 @@ std::string Record(int round, int seq) {
     }
 }
 
+// In the parent: lets the child report `wanted` steps done, waits a moment
+// and kills it somewhere inside the next ones; count is every step it
+// reported before it died. The child must not have ended by itself.
+void KillAfter(pid_t child, int reportFd, int wanted, int pauseMicroseconds, int& count) {
+    std::int32_t done = 0;
+    count = 0;
+    while (count < wanted && ::read(reportFd, &done, sizeof done) == sizeof done) ++count;
+    ::usleep(static_cast<useconds_t>(pauseMicroseconds));
+    ::kill(child, SIGKILL);
+    while (::read(reportFd, &done, sizeof done) == sizeof done) ++count;
+    ::close(reportFd);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
+}
+
 TEST(LogbookDurability, KilledAtAnyMomentTheLogbookKeepsEveryReportedRecordWhole) {
     TempDir folder;
     const std::string path = LogbookPath(folder.path());
@@ -74,16 +90,8 @@ TEST(LogbookDurability, KilledAtAnyMomentTheLogbookKeepsEveryReportedRecordWhole
         // Let a few appends complete, then kill somewhere inside the next ones.
         const int wanted = std::uniform_int_distribution<int>(0, 12)(random);
         const int pauseMicroseconds = std::uniform_int_distribution<int>(0, 3000)(random);
-        std::int32_t done = 0;
         int count = 0;
-        while (count < wanted && ::read(pipeFds[0], &done, sizeof done) == sizeof done) ++count;
-        ::usleep(static_cast<useconds_t>(pauseMicroseconds));
-        ::kill(child, SIGKILL);
-        while (::read(pipeFds[0], &done, sizeof done) == sizeof done) ++count;
-        ::close(pipeFds[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
+        ASSERT_NO_FATAL_FAILURE(KillAfter(child, pipeFds[0], wanted, pauseMicroseconds, count));
         reported[round] = count;
     }
 
@@ -221,16 +229,8 @@ TEST(LogbookDurability, KilledAtAnyMomentOfASaveTheNextStartKeepsReportAndLineIn
         ::close(pipeFds[1]);
         const int wanted = std::uniform_int_distribution<int>(0, 4)(random);
         const int pauseMicroseconds = std::uniform_int_distribution<int>(0, 20000)(random);
-        std::int32_t done = 0;
         int count = 0;
-        while (count < wanted && ::read(pipeFds[0], &done, sizeof done) == sizeof done) ++count;
-        ::usleep(static_cast<useconds_t>(pauseMicroseconds));
-        ::kill(child, SIGKILL);
-        while (::read(pipeFds[0], &done, sizeof done) == sizeof done) ++count;
-        ::close(pipeFds[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
+        ASSERT_NO_FATAL_FAILURE(KillAfter(child, pipeFds[0], wanted, pauseMicroseconds, count));
 
         // The saves this round may have reached: every one reported, and the one killed.
         RealShip ship(root.path());

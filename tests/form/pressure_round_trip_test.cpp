@@ -8,34 +8,15 @@
 
 #include "core/NumberText.h"
 #include "tests/form/CheckedShip.h"
+#include "tests/form/DriftCard.h"
 
 namespace {
 
-struct Case {
-    const char* name;
-    int cardType, loadState, dewPointMethod;
-};
-const Case kCases[] = {
-    {"psychrometer, two-row card at full load", 0, 0, 1}, {"psychrometer, two-row card in ballast", 0, 1, 1},
-    {"hygrometer, two-row card at full load", 0, 0, 0},   {"hygrometer, two-row card in ballast", 0, 1, 0},
-    {"psychrometer, one total correction", 1, -1, 1},     {"hygrometer, one total correction", 1, -1, 0},
-};
-
-// Instrument +0.6 hPa; 18 m and +2.8 hPa at full load, 24 m and +3.5 hPa in
-// ballast; or one total correction of +2.8 hPa. The air at 18.5 degC on the
-// thermometer of the method in use.
+// The drift's card of the case; the air at 18.5 degC on the thermometer of
+// the method in use.
 struct CardShip : CheckedShip {
-    explicit CardShip(const Case& c, const char* airTemperature = "18.5") {
-        FixedShipData& ship = app.fixedData;
-        ship.CardType = c.cardType;
-        ship.TotalCorrection = "+2.8";
-        ship.InstrumentCorrection = "+0.6";
-        ship.HeightFullLoad = "18";
-        ship.CorrectionFullLoad = "+2.8";
-        ship.HeightInBallast = "24";
-        ship.CorrectionInBallast = "+3.5";
-        ship.LoadState = c.loadState;
-        ship.DewPointMethod = c.dewPointMethod;
+    explicit CardShip(const drift::CardCase& c, const char* airTemperature = "18.5") {
+        drift::SetCard(app.fixedData, c);
         openNewObservation();
         EXPECT_TRUE(Enter(c.dewPointMethod == 1 ? fid::AirTemp : fid::DryBulb, airTemperature));
     }
@@ -45,7 +26,7 @@ struct CardShip : CheckedShip {
 // bulb, also under the psychrometer, where that field is disabled and empty:
 // 1012.4 at 18.5 degC gave 40151, and 40151 gave back 1012.3.
 TEST(PressureRoundTrip, EveryTenthOfAReadingComesBackFromItsPPPP) {
-    for (const Case& c : kCases) {
+    for (const drift::CardCase& c : drift::kCardCases) {
         SCOPED_TRACE(c.name);
         CardShip ship(c);
         int mismatches = 0;
@@ -73,7 +54,7 @@ TEST(PressureRoundTrip, EveryTenthOfAReadingComesBackFromItsPPPP) {
 // Save reduced it again with it.
 TEST(PressureRoundTrip, ATypedGroupGivesAReadingThatGivesTheGroupAgain) {
     const char* const groups[] = {"40132", "40151", "49987", "40000", "40317", "49650"};
-    for (const Case& c : kCases) {
+    for (const drift::CardCase& c : drift::kCardCases) {
         SCOPED_TRACE(c.name);
         CardShip ship(c, "30.0");
         for (const char* group : groups) {

@@ -12,6 +12,8 @@
 #include "platform/fake/FakeObservationFiles.h"
 #include "tests/core/observation_examples.h"
 #include "tests/form/CheckedShip.h"
+#include "tests/form/DriftCard.h"
+#include "tests/support/TypedObservation.h"
 
 namespace {
 
@@ -55,17 +57,17 @@ struct SavingShip : CheckedShip {
         view.Type(id, typed);
     }
 
-    // The observation of the worked example, field by field.
+    // The test ship's time and position, as the officer types them.
+    void TypeTimeAndPosition() {
+        for (const auto& [id, text] : testship::kObservationTime) Type(id, text);
+        for (const auto& [id, text] : testship::kOpenPacificPosition) Type(id, text);
+    }
+
+    // The observation of the worked example, field by field: the test ship's
+    // time and position, then its elements.
     void TypeExample() {
+        TypeTimeAndPosition();
         const std::pair<int, const char*> typed[] = {
-            {fid::Year, "2013"},
-            {fid::Month, "11"},
-            {fid::Day, "28"},
-            {fid::Hour, "12"},
-            {fid::LatDeg, "30"},
-            {fid::LatMin, "15"},
-            {fid::LonDeg, "145"},
-            {fid::LonMin, "20"},
             {fid::Ds, "3"},
             {fid::Vs, "5"},
             {fid::Barometer, "1012.3"},
@@ -105,20 +107,13 @@ struct SavingShip : CheckedShip {
     std::string Logbook() const { return ReadBytes(app.settings.LogbookFolder + "immt5.log"); }
 };
 
-// Only these fields are offered: the worked example's dew point, humidity,
-// past weather and true wind do not follow from its other readings by the
-// form's own rules (the psychrometer gives 9.5 degC and 69 % at 15.2 and
-// 12.0 degC, W1W2 "21" breaks the past-weather pair rule), so the record holds
-// them and the batch of checks leaves them as they are.
+// Only these fields are offered, after the test ship's time and position:
+// the worked example's dew point, humidity, past weather and true wind do not
+// follow from its other readings by the form's own rules (the psychrometer
+// gives 9.5 degC and 69 % at 15.2 and 12.0 degC, W1W2 "21" breaks the
+// past-weather pair rule), so the record holds them and the batch of checks
+// leaves them as they are.
 const std::pair<int, const char*> kExampleFields[] = {
-    {fid::Year, "2013"},
-    {fid::Month, "11"},
-    {fid::Day, "28"},
-    {fid::Hour, "12"},
-    {fid::LatDeg, "30"},
-    {fid::LatMin, "15"},
-    {fid::LonDeg, "145"},
-    {fid::LonMin, "20"},
     {fid::Ds, "3"},
     {fid::Vs, "5"},
     {fid::Visibility, "10000"},
@@ -136,12 +131,18 @@ const std::pair<int, const char*> kExampleFields[] = {
 void EnterExample(SavingShip& ship) {
     // The example's humidity does not follow from its thermometers either: it is typed.
     ship.view.enabled[fid::Humidity] = true;
+    ship.TypeTimeAndPosition();
     for (const auto& [id, text] : kExampleFields) ship.Type(id, text);
     ship.view.focusField(fid::Year);
+    const auto offered = [](int id) {
+        const auto in = [id](const auto& fields) {
+            return std::any_of(std::begin(fields), std::end(fields),
+                               [id](const auto& t) { return t.first == id; });
+        };
+        return in(testship::kObservationTime) || in(testship::kOpenPacificPosition) || in(kExampleFields);
+    };
     for (const ElementField& f : kElementFields)
-        if (std::none_of(std::begin(kExampleFields), std::end(kExampleFields),
-                         [&f](const auto& t) { return t.first == f.id; }))
-            ship.view.enabled[f.id] = false;
+        if (!offered(f.id)) ship.view.enabled[f.id] = false;
     ship.form.record = examples::ExampleObservation();
 }
 
@@ -360,34 +361,12 @@ TEST(SaveCommand, FinalChecksThatDoNotStopTheSave) {
     }
 }
 
-// The card of the drift the officers met: instrument +0.6 hPa, 18 m and
-// +2.8 hPa at full load, 24 m and +3.5 hPa in ballast (type 0), or one total
-// correction of +2.8 hPa (type 1).
-void Card(FixedShipData& ship, int cardType, int loadState, int dewPointMethod) {
-    ship.CardType = cardType;
-    ship.TotalCorrection = "+2.8";
-    ship.InstrumentCorrection = "+0.6";
-    ship.HeightFullLoad = "18";
-    ship.CorrectionFullLoad = "+2.8";
-    ship.HeightInBallast = "24";
-    ship.CorrectionInBallast = "+3.5";
-    ship.LoadState = cardType == 0 ? loadState : -1;
-    ship.DewPointMethod = dewPointMethod;
-}
-
 // An observation typed field by field with the thermometers of the method in
 // use; what it leaves out the findings screen lists, and the officer saves.
 void TypeWithThermometers(SavingShip& ship, const char* reading, const char* seaTemp = "18.0") {
     const bool psychrometer = ship.app.fixedData.DewPointMethod == 1;
+    ship.TypeTimeAndPosition();
     const std::pair<int, const char*> typed[] = {
-        {fid::Year, "2013"},
-        {fid::Month, "11"},
-        {fid::Day, "28"},
-        {fid::Hour, "12"},
-        {fid::LatDeg, "30"},
-        {fid::LatMin, "15"},
-        {fid::LonDeg, "145"},
-        {fid::LonMin, "20"},
         {psychrometer ? fid::AirTemp : fid::DryBulb, "18.5"},
         {psychrometer ? fid::WetBulb : fid::DewPoint, "16.0"},
         {fid::Barometer, reading},
@@ -411,25 +390,15 @@ struct MemoryShip : SavingShip {
     std::string& LogbookBytes() { return files.files[app.settings.LogbookFolder + "immt5.log"]; }
 };
 
-struct CardCase {
-    const char* name;
-    int cardType, loadState, dewPointMethod;
-};
-const CardCase kCardCases[] = {
-    {"psychrometer, two-row card at full load", 0, 0, 1}, {"psychrometer, two-row card in ballast", 0, 1, 1},
-    {"hygrometer, two-row card at full load", 0, 0, 0},   {"hygrometer, two-row card in ballast", 0, 1, 0},
-    {"psychrometer, one total correction", 1, -1, 1},     {"hygrometer, one total correction", 1, -1, 0},
-};
-
 // Fault: the pressure drifted by 0.1 hPa at every Save. The 4PPPP group,
 // decoded again in the Save's batch of checks, worked the reading back at the
 // hygrometer's dry bulb (empty under the psychrometer), so 1012.4 came back as
 // 1012.3 and the next Save of the same hour sent 40150 for 40151.
 TEST(SaveCommand, RepeatedSavesLeaveReportAndLogbookLineAsTheyWere) {
-    for (const CardCase& c : kCardCases) {
+    for (const drift::CardCase& c : drift::kCardCases) {
         for (const char* reading : {"1012.4", "0998.7", "1023.9", "1003.0"}) {
             SCOPED_TRACE(std::string(c.name) + ", reading " + reading);
-            MemoryShip ship([&c](FixedShipData& s) { Card(s, c.cardType, c.loadState, c.dewPointMethod); });
+            MemoryShip ship([&c](FixedShipData& s) { drift::SetCard(s, c); });
             TypeWithThermometers(ship, reading);
             ship.save.Save();
             const std::string first = ship.Report();
@@ -459,9 +428,9 @@ TEST(SaveCommand, RepeatedSavesLeaveReportAndLogbookLineAsTheyWere) {
 // report went out with "5/015" while the form showed 2. The exit road must
 // write what one Save of the same observation writes, byte for byte.
 TEST(SaveCommand, AnExitSaveAfterASaveWritesWhatOneSaveWrites) {
-    for (const CardCase& c : kCardCases) {
+    for (const drift::CardCase& c : drift::kCardCases) {
         SCOPED_TRACE(c.name);
-        const auto card = [&c](FixedShipData& s) { Card(s, c.cardType, c.loadState, c.dewPointMethod); };
+        const auto card = [&c](FixedShipData& s) { drift::SetCard(s, c); };
         MemoryShip once(card);
         TypeWithThermometers(once, "1012.4", "19.0");
         once.save.Save();
@@ -486,7 +455,8 @@ TEST(SaveCommand, AnExitSaveAfterASaveWritesWhatOneSaveWrites) {
 // report of three hours earlier to fill it from: the form showed the
 // characteristic the officer typed, the report and the logbook left it out.
 TEST(SaveCommand, ANewReadingWithoutAnEarlierReportKeepsTheTypedCharacteristic) {
-    MemoryShip ship([](FixedShipData& s) { Card(s, 0, 0, 1); });
+    // The psychrometer and the two-row card at full load.
+    MemoryShip ship([](FixedShipData& s) { drift::SetCard(s, drift::kCardCases[0]); });
     TypeWithThermometers(ship, "1012.4");
     ship.Type(fid::Barometer, "1013.6");
     ship.view.focusField(fid::Visibility);
@@ -502,11 +472,11 @@ TEST(SaveCommand, ANewReadingWithoutAnEarlierReportKeepsTheTypedCharacteristic) 
 // temperature's (or dry bulb's). With a reading of 921.0 the officer had to
 // answer Yes and then No, and the No stopped the save.
 TEST(SaveCommand, TheSeaLevelQuestionIsAskedOnceAtSaveAndAtExit) {
-    for (const CardCase& c : kCardCases) {
+    for (const drift::CardCase& c : drift::kCardCases) {
         if (c.cardType != 0) continue;
         for (bool atExit : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (atExit ? ", Exit" : ", Save"));
-            MemoryShip ship([&c](FixedShipData& s) { Card(s, c.cardType, c.loadState, c.dewPointMethod); });
+            MemoryShip ship([&c](FixedShipData& s) { drift::SetCard(s, c); });
             ship.presenter.Expect(ship.Message(36004), kResultYes);  // on leaving the reading
             TypeWithThermometers(ship, "0921.0");
             ASSERT_TRUE(ship.presenter.Done());

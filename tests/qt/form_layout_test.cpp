@@ -14,16 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CDeruridaApp.h"
-#include "app/FileStartupSteps.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
-#include "form/qt/DeruridaDlgWindow.h"
-#include "platform/fake/FakePlatform.h"
-#include "support/ScriptedPresenter.h"
-#include "support/TempDir.h"
+#include "support/TestFormWindow.h"
 
 namespace {
 
@@ -32,47 +25,12 @@ namespace {
 constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 constexpr int kTitleBarHeight = 30, kBorderWidth = 4;
 
-// A ship that opens every field (a card for both loading states, a VOSClim
-// ship with true wind, so the apparent wind is open too, a wave recorder,
-// humidity measured, every visual element observed).
-struct Form {
-    TempDir root;
-    FakePlatform platform;
-    FileStartupSteps screens{platform.clock};
-    CDeruridaApp app{platform.services(), screens};
-    ScriptedPresenter presenter;
-    std::unique_ptr<DeruridaDlgWindow> window;
-
-    Form(int language, bool japaneseSystem) {
-        app.SetBoxPresenter(&presenter);
-        app.settings.JapaneseSystem = japaneseSystem;
-        app.settings.Language = language;
-        app.settings.FixedDataPath = root / "FIXDATA.DAT";
-        app.settings.ItemsPath = root / "MOKSDATA.DAT";
-        app.settings.ReportFolder = root / "tlx/";
-        app.settings.LogbookFolder = root / "log/";
-        FixedShipData& f = app.fixedData;
-        f.CallSign = "JGQH";
-        f.CardType = 0;
-        f.InstrumentCorrection = "+00.3";
-        f.HeightFullLoad = "18";
-        f.CorrectionFullLoad = "+02.4";
-        f.HeightInBallast = "24";
-        f.CorrectionInBallast = "+03.1";
-        f.WindInput = 0;
-        f.VosClimStatus = 0;
-        f.WaveRecorder = 0;
-        f.HumidityMethod = 0;
-        for (auto& s : app.items.switches) s = 0;
-        WriteFixedDataFile(app.settings.FixedDataPath, f, platform.clock.local);
-        WriteObservationItemsFile(app.settings.ItemsPath, app.items);
-        platform.clock.utc = DateTime{2013, 11, 28, 11, 50, 0};
-        window = std::make_unique<DeruridaDlgWindow>(app);
-        window->show();
-        window->openNewObservation();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+// The test ship with every field open, its form shown.
+struct Form : TestFormWindow {
+    Form(int language, bool japaneseSystem)
+        : TestFormWindow(language, japaneseSystem, testship::OpenEveryField) {
+        Open(false);
     }
-    ~Form() { window.reset(); }
 };
 
 std::string Describe(const QWidget* w) {

@@ -16,16 +16,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/CDeruridaApp.h"
-#include "app/FileStartupSteps.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
-#include "form/qt/DeruridaDlgWindow.h"
-#include "platform/fake/FakePlatform.h"
 #include "support/ScreenScript.h"
-#include "support/ScriptedPresenter.h"
-#include "support/TempDir.h"
-#include "support/TestShipSettings.h"
+#include "support/TestFormWindow.h"
 
 namespace {
 
@@ -39,36 +33,17 @@ std::string ReadBytes(const std::string& path) {
     return bytes;
 }
 
-// The ship of the worked example (psychrometer, anemometer, card type 1) in
-// a folder of its own, its form open, shown and active on 28 November 2013
+// The test ship (psychrometer, anemometer, card type 1) with its report and
+// logbook folders made, its form open, shown and active on 28 November 2013
 // at 11:50 UTC: the observation of 12 UTC.
-struct Road {
-    TempDir root;
-    FakePlatform platform;
-    FileStartupSteps screens{platform.clock};
-    CDeruridaApp app{platform.services(), screens};
-    ScriptedPresenter presenter;
-    std::unique_ptr<DeruridaDlgWindow> window;
-
-    Road() {
-        app.SetBoxPresenter(&presenter);
-        app.settings.JapaneseSystem = true;
-        app.settings.Language = 0;
-        testship::Place(app, root.path());
-        std::filesystem::create_directories(app.settings.ReportFolder);
-        std::filesystem::create_directories(app.settings.LogbookFolder);
-        platform.clock.utc = testship::kObservationUtc;
-        testship::WriteFiles(app, platform.clock.local);
-        window = std::make_unique<DeruridaDlgWindow>(app);
-        window->show();
-        window->openNewObservation();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->control(fid::Year)->setFocus(Qt::MouseFocusReason);
+struct Road : TestFormWindow {
+    Road()
+        : TestFormWindow(0, true, [](CDeruridaApp& app) {
+              std::filesystem::create_directories(app.settings.ReportFolder);
+              std::filesystem::create_directories(app.settings.LogbookFolder);
+          }) {
+        Open(true);
     }
-    ~Road() { window.reset(); }
-
-    int focusId() const { return window->focusWidget() ? window->focusWidget()->objectName().toInt() : 0; }
 };
 
 // One stop as the officer meets it on the way down the form with Tab; no

@@ -27,6 +27,7 @@
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestFormWindow.h"
 #include "support/TestShipSettings.h"
 
 namespace {
@@ -34,33 +35,14 @@ namespace {
 // A ship set up with the defaults of the fixed data (psychrometer, apparent
 // wind, no wave recorder, humidity computed; ice not observed) and card type 1,
 // its form open, shown and active, the focus in the year field.
-struct FormWindow {
-    TempDir root;
-    FakePlatform platform;
-    FileStartupSteps screens{platform.clock};
-    CDeruridaApp app{platform.services(), screens};
-    ScriptedPresenter presenter;
-    std::unique_ptr<DeruridaDlgWindow> window;
-
-    explicit FormWindow(int language = 0, bool japaneseSystem = true) {
-        app.SetBoxPresenter(&presenter);
-        app.settings.JapaneseSystem = japaneseSystem;
-        app.settings.Language = language;
-        testship::Place(app, root.path());
-        testship::WriteFiles(app, platform.clock.local);
-        platform.clock.utc = testship::kObservationUtc;
-        window = std::make_unique<DeruridaDlgWindow>(app);
-        window->show();
-        window->openNewObservation();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        focus(fid::Year);
+struct FormWindow : TestFormWindow {
+    explicit FormWindow(int language = 0, bool japaneseSystem = true)
+        : TestFormWindow(language, japaneseSystem) {
+        Open(true);
     }
-    ~FormWindow() { window.reset(); }
 
     QWidget* control(int id) const { return window->control(id); }
     QLineEdit* edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
-    int focusId() const { return window->focusWidget() ? window->focusWidget()->objectName().toInt() : 0; }
     void focus(int id) { control(id)->setFocus(Qt::MouseFocusReason); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(window->focusWidget(), k, m);

@@ -33,4 +33,23 @@ inline FixedShipData FixedData() {
     return fixed;
 }
 
+// The test ship with every field of the form open: a card for both loading
+// states (instrument +0.3 hPa; 18 m and +2.4 hPa at full load, 24 m and
+// +3.1 hPa in ballast), a VOSClim ship entering the true wind, so the
+// apparent wind is open too, a wave recorder, the humidity measured.
+inline FixedShipData EveryFieldOpen() {
+    FixedShipData fixed = FixedData();
+    fixed.CardType = 0;
+    fixed.InstrumentCorrection = "+00.3";
+    fixed.HeightFullLoad = "18";
+    fixed.CorrectionFullLoad = "+02.4";
+    fixed.HeightInBallast = "24";
+    fixed.CorrectionInBallast = "+03.1";
+    fixed.WindInput = 0;
+    fixed.VosClimStatus = 0;
+    fixed.WaveRecorder = 0;
+    fixed.HumidityMethod = 0;
+    return fixed;
+}
+
 }  // namespace testship

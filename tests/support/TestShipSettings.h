@@ -26,6 +26,13 @@ inline void Place(CDeruridaApp& app, const std::string& folder) {
     app.fixedData = FixedData();
 }
 
+// Every field of the form open: the ship of EveryFieldOpen(), every visually
+// observed element observed.
+inline void OpenEveryField(CDeruridaApp& app) {
+    app.fixedData = EveryFieldOpen();
+    for (auto& s : app.items.switches) s = 0;
+}
+
 // Writes FIXDATA.DAT and MOKSDATA.DAT from what the application holds, so
 // that the form's set-up check finds both.
 inline bool WriteFiles(const CDeruridaApp& app, const DateTime& localToday) {

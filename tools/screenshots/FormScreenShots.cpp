@@ -5,9 +5,8 @@
 #include <QTemporaryDir>
 
 #include "app/CDeruridaApp.h"
-#include "app/FixedDataFile.h"
-#include "app/ObservationItemsFile.h"
 #include "form/qt/DeruridaDlgWindow.h"
+#include "tests/support/TestShipSettings.h"
 #include "tools/screenshots/ShotRegistry.h"
 
 namespace {
@@ -16,27 +15,9 @@ constexpr int kScreenWidth = 1024, kScreenHeight = 768, kTitleBarHeight = 30;
 
 void ShotFormOnSmallScreen(CDeruridaApp& app, const QString& folder) {
     QTemporaryDir root;
-    const std::string r = root.path().toStdString();
-    app.settings.FixedDataPath = r + "/FIXDATA.DAT";
-    app.settings.ItemsPath = r + "/MOKSDATA.DAT";
-    app.settings.ReportFolder = r + "/tlx/";
-    app.settings.LogbookFolder = r + "/log/";
-    FixedShipData& f = app.fixedData;
-    f = FixedShipData{};
-    f.CallSign = "JGQH";
-    f.CardType = 0;
-    f.InstrumentCorrection = "+00.3";
-    f.HeightFullLoad = "18";
-    f.CorrectionFullLoad = "+02.4";
-    f.HeightInBallast = "24";
-    f.CorrectionInBallast = "+03.1";
-    f.WindInput = 0;
-    f.VosClimStatus = 0;
-    f.WaveRecorder = 0;
-    f.HumidityMethod = 0;
-    for (auto& s : app.items.switches) s = 0;
-    WriteFixedDataFile(app.settings.FixedDataPath, f, DateTime{2013, 11, 28});
-    WriteObservationItemsFile(app.settings.ItemsPath, app.items);
+    testship::Place(app, root.path().toStdString() + "/");
+    testship::OpenEveryField(app);
+    testship::WriteFiles(app, DateTime{2013, 11, 28});
     for (int language : {0, 1}) {
         app.settings.Language = language;
         DeruridaDlgWindow window(app);
