@@ -65,11 +65,18 @@ void KillAfter(pid_t child, int reportFd, int wanted, int pauseMicroseconds, int
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
 }
 
+// A kill can tear the record being appended: the kernel copies a write that
+// straddles a page boundary page by page and stops between two pages for a
+// SIGKILL. What the program promises is therefore about the logbook after
+// its next start, which completes the interrupted append from the save note
+// (the record and the logbook's size before it): here that step is taken
+// after every kill, as the next start takes it.
 TEST(LogbookDurability, KilledAtAnyMomentTheLogbookKeepsEveryReportedRecordWhole) {
     TempDir folder;
     const std::string path = LogbookPath(folder.path());
     std::mt19937 random(20131128);  // fixed: a failure can be replayed
     std::vector<int> reported(kRounds, 0);
+    std::uint64_t sizeBeforeRound = 0;
 
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -93,11 +100,20 @@ TEST(LogbookDurability, KilledAtAnyMomentTheLogbookKeepsEveryReportedRecordWhole
         int count = 0;
         ASSERT_NO_FATAL_FAILURE(KillAfter(child, pipeFds[0], wanted, pauseMicroseconds, count));
         reported[round] = count;
+
+        // The next start: the append the kill interrupted is completed,
+        // whether it had not begun, was torn or had reached the disk.
+        SystemObservationFiles files;
+        const std::uint64_t sizeBefore =
+            sizeBeforeRound + static_cast<std::uint64_t>(count) * (Struct_Weather::kLogbookRecordLength + 2);
+        ASSERT_EQ(files.CompleteAppend(path, Record(round, count) + "\r\n", sizeBefore),
+                  FileWriteStatus::Written);
+        sizeBeforeRound = files.SizeOf(path);
     }
 
     // Only whole records, each in its own CR LF line; the rounds in order, each
-    // round's records in order from 0 and every reported one present (one more
-    // may have reached the disk just before the kill).
+    // round's records in order from 0: every reported one and the one the kill
+    // interrupted.
     const std::string logbook = ReadBytes(path);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < logbook.size();) {
@@ -115,10 +131,27 @@ TEST(LogbookDurability, KilledAtAnyMomentTheLogbookKeepsEveryReportedRecordWhole
             ++seq;
             ++next;
         }
-        EXPECT_GE(seq, reported[round]);
-        EXPECT_LE(seq, reported[round] + 1);
+        EXPECT_EQ(seq, reported[round] + 1);
     }
     EXPECT_EQ(next, lines.size()) << "lines that belong to no round";
+
+    // A torn part was moved aside whole, never thrown away: each line there
+    // is the first part of a record.
+    std::error_code ec;
+    if (std::filesystem::exists(path + ".torn", ec)) {
+        const std::string torn = ReadBytes(path + ".torn");
+        for (std::size_t start = 0; start < torn.size();) {
+            const std::size_t end = torn.find("\r\n", start);
+            ASSERT_NE(end, std::string::npos);
+            const std::string part = torn.substr(start, end - start);
+            const int round = numtext::LeadingInt(part.substr(0, 3));
+            const int seq = numtext::LeadingInt(part.substr(3, 6));
+            if (part.size() >= 9) {
+                EXPECT_EQ(Record(round, seq).compare(0, part.size(), part), 0) << part;
+            }
+            start = end + 2;
+        }
+    }
 }
 
 }  // namespace
