@@ -150,6 +150,8 @@ void ShotForm(CDeruridaApp& app, const QString& folder) {
     window.show();
     window.openNewObservation();
     TypeObservation(window);
+    // As after the Save command: the status line says what was written.
+    window.logic().ShowSavedStatus("13112812.tlx", 12);
     QApplication::processEvents();
     Save(&window, folder + "/102-form-en.png");
     window.SwitchLanguage(1);
