@@ -138,9 +138,9 @@ void DrawSymbol(QPainter& p, char layer, int figure) {
                 Bowls(p, 18, 48, 64);
                 break;
             case 4:  // patches of altocumulus, changing
-                Bowls(p, 12, 56, 56);
-                Hook(p, 68, 56, 74, 56);
-                Line(p, 20, 78, 60, 78);
+                Bowls(p, 12, 48, 56);
+                Hook(p, 68, 48, 74, 48);
+                Line(p, 20, 74, 60, 74);
                 break;
             case 5:  // altocumulus in bands, thickening
                 Bowls(p, 18, 58, 64);
@@ -288,6 +288,7 @@ void DrawSky(QPainter& p, char layer, int figure) {
         sky.setColorAt(0, QColor(120, 126, 134));
         sky.setColorAt(1, QColor(170, 175, 182));
     }
+    p.setClipRect(QRectF(0, 0, 100, 80));
     p.setPen(Qt::NoPen);
     p.setBrush(sky);
     p.drawRect(QRectF(0, 0, 100, kHorizon));
@@ -396,10 +397,9 @@ void DrawSky(QPainter& p, char layer, int figure) {
                 Cells(p, 4, 100, 44, 7, QColor(220, 224, 230), 1.2);
                 break;
             case 8:
-                for (double x = 10; x < 100; x += 20) {
-                    Heap(p, x, 44, 10, 6);
-                    Heap(p, x, 38, 5, 8);
-                }
+                // Small turrets rising from a common base.
+                Cells(p, 4, 100, 44, 9, kWhite, 1.0);
+                for (double x = 12; x < 100; x += 19) Heap(p, x, 42, 7, 14);
                 break;
             default:
                 Sheet(p, 6, 22, QColor(170, 176, 184), 0.7);
