@@ -12,6 +12,8 @@ class QButtonGroup;
 
 // The compass the Ds buttons stand round: eight points, north up.
 class CompassPicture : public QWidget {
+    Q_OBJECT
+
   public:
     explicit CompassPicture(QWidget* parent = nullptr);
     QSize sizeHint() const override;
@@ -21,6 +23,8 @@ class CompassPicture : public QWidget {
 };
 
 class CDvDsDlg : public QDialog {
+    Q_OBJECT
+
   public:
     explicit CDvDsDlg(CDeruridaApp& app, const ShipMovementValues& values, QWidget* parent = nullptr);
     ShipMovementValues values() const;

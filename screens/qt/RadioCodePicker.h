@@ -13,6 +13,8 @@ class QButtonGroup;
 class QRadioButton;
 
 class RadioCodePicker : public QDialog {
+    Q_OBJECT
+
   public:
     RadioCodePicker(CDeruridaApp& app, const RadioCodeScreen& screen, int index, QWidget* parent);
     QWidget* control(int id) const;
@@ -31,12 +33,16 @@ class RadioCodePicker : public QDialog {
 };
 
 class CEyeShotDlg : public RadioCodePicker {
+    Q_OBJECT
+
   public:
     explicit CEyeShotDlg(CDeruridaApp& app, const VisibilityValues& values, QWidget* parent = nullptr);
     VisibilityValues values() const;
 };
 
 class CCloudHeightDlg : public RadioCodePicker {
+    Q_OBJECT
+
   public:
     explicit CCloudHeightDlg(CDeruridaApp& app, const CloudHeightValues& values, QWidget* parent = nullptr);
     CloudHeightValues values() const;
@@ -44,6 +50,8 @@ class CCloudHeightDlg : public RadioCodePicker {
 
 // N and Nh: OK also confirms the amount (the dispatcher reads the flag).
 class CloudAmountPicker : public RadioCodePicker {
+    Q_OBJECT
+
   public:
     CloudAmountPicker(CDeruridaApp& app, const RadioCodeScreen& screen, const CloudAmountValues& values,
                       QWidget* parent);
@@ -56,11 +64,15 @@ class CloudAmountPicker : public RadioCodePicker {
 };
 
 class CCloudAgeDlg : public CloudAmountPicker {
+    Q_OBJECT
+
   public:
     explicit CCloudAgeDlg(CDeruridaApp& app, const CloudAmountValues& values, QWidget* parent = nullptr);
 };
 
 class CBottomLayerCloudDlg : public CloudAmountPicker {
+    Q_OBJECT
+
   public:
     explicit CBottomLayerCloudDlg(CDeruridaApp& app, const CloudAmountValues& values,
                                   QWidget* parent = nullptr);
@@ -68,12 +80,16 @@ class CBottomLayerCloudDlg : public CloudAmountPicker {
 };
 
 class CICEDiDlg : public RadioCodePicker {
+    Q_OBJECT
+
   public:
     explicit CICEDiDlg(CDeruridaApp& app, const IceCodeValues& values, QWidget* parent = nullptr);
     IceCodeValues values() const;
 };
 
 class CNewZiDlg : public RadioCodePicker {
+    Q_OBJECT
+
   public:
     explicit CNewZiDlg(CDeruridaApp& app, const IceCodeValues& values, QWidget* parent = nullptr);
     IceCodeValues values() const;
