@@ -1,0 +1,3 @@
+#pragma once
+// CEyeShotDlg is one of the radio-button code pickers.
+#include "screens/qt/RadioCodePicker.h"
