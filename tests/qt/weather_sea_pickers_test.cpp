@@ -145,7 +145,7 @@ TEST_F(WeatherSeaPickers, SeaTemperatureJoinsTheBoxesAndRefusesOutOfRange) {
         degrees->setEditText("-2");  // -2.5
         Click(screen, 10809);
         EXPECT_TRUE(screen.isVisible()) << "a refused temperature closed the screen";
-        EXPECT_EQ(screen.focusWidget(), degrees->lineEdit());
+        EXPECT_EQ(screen.focusWidget(), degrees);
         degrees->setEditText("37");
         tenths->setEditText("1");
         Click(screen, 10809);
@@ -168,12 +168,14 @@ TEST_F(WeatherSeaPickers, SeaTemperatureLeavingTheDegreesBoxChecksItAndNotObserv
     auto* tenths = screen.findChild<QComboBox*>("1255");
     boxes.Expect("Sea surface temp", 1);
     const int result = Run(screen, [&] {
+        screen.activateWindow();
+        QTRY_VERIFY(screen.isActiveWindow());
         degrees->setFocus();
-        QTRY_VERIFY(degrees->hasFocus() || screen.focusWidget() == degrees->lineEdit());
+        QTRY_VERIFY(degrees->hasFocus());
         degrees->setEditText("40");
         tenths->setFocus();
         QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
-        QTRY_COMPARE(screen.focusWidget(), degrees->lineEdit());
+        EXPECT_EQ(screen.focusWidget(), degrees) << "a refused degree keeps the focus";
         Click(screen, 10803);
         EXPECT_FALSE(degrees->isEnabled());
         EXPECT_EQ(degrees->currentText(), "");
