@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -70,9 +71,12 @@ void CICECiDlg::buildLayout() {
     }
     inner->addWidget(m_edge[0]);
     inner->addWidget(m_edge[1]);
+    // The uniformity pair belongs to "within": indented under it.
     for (QRadioButton* b : m_uniformity) {
-        b->setContentsMargins(24, 0, 0, 0);
-        inner->addWidget(b);
+        auto* row = new QHBoxLayout;
+        row->addSpacing(24);
+        row->addWidget(b);
+        inner->addLayout(row);
     }
     for (int i = 0; i < 2; ++i) {
         connect(m_edge[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -89,7 +93,7 @@ void CICECiDlg::buildLayout() {
     auto* listFrame = MakeControl<QGroupBox>(frame, kListFrame);
     auto* column = new QVBoxLayout(listFrame);
     m_list = MakeControl<QListWidget>(listFrame, kList);
-    m_list->setMinimumSize(600, 110);
+    m_list->setMinimumWidth(600);
     column->addWidget(m_list);
     inner->addWidget(listFrame);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -120,6 +124,7 @@ void CICECiDlg::showChoice() {
     for (int ci : IceConcentrationCodes(m_choice))
         lines << QString::fromStdString(m_app.LoadText(IceConcentrationLineText(ci, japanese)));
     RefillList(m_list, lines, lines.isEmpty() ? -1 : m_choice.line);
+    FitListHeight(m_list, 4);
     auto* frame = findChild<QGroupBox*>(QString::number(kListFrame));
     if (m_choice.edge == 0)
         frame->setTitle(m_edge[0]->text());

@@ -80,6 +80,8 @@ void CICESiBiDlg::SetTexts() {
     }
     RefillList(m_si, si, m_values.si);
     RefillList(m_bi, bi, m_values.bi);
+    FitListHeight(m_si, 11);
+    FitListHeight(m_bi, 11);
     m_si->setAccessibleName(findChild<QGroupBox*>(QString::number(kSiFrame))->title());
     m_bi->setAccessibleName(findChild<QGroupBox*>(QString::number(kBiFrame))->title());
 }

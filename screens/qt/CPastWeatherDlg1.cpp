@@ -1,6 +1,7 @@
 #include "screens/qt/CPastWeatherDlg1.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -52,10 +53,19 @@ void CPastWeatherDlg1::buildLayout() {
         label->setWordWrap(true);
         inner->addWidget(label);
     }
+    // Each box with its figure of code table 4561 in front, as the officer
+    // writes it in the logbook.
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    inner->addLayout(grid);
     for (int id = kCode9; id <= kNotObserved; ++id) {
         const int code = id == kNotObserved ? 10 : 9 - (id - kCode9);
+        auto* figure = new QLabel(code == 10 ? QStringLiteral("/") : QString::number(code), frame);
+        figure->setObjectName(QStringLiteral("figure-%1").arg(id));
+        figure->setAccessibleName(figure->text());
         m_boxes[code] = MakeControl<QCheckBox>(frame, id);
-        inner->addWidget(m_boxes[code]);
+        grid->addWidget(figure, id - kCode9, 0);
+        grid->addWidget(m_boxes[code], id - kCode9, 1);
         connect(m_boxes[code], &QCheckBox::toggled, this, [this, code](bool on) {
             SetPastWeatherCheck(m_checks, code, on);
             showChecks();
