@@ -87,8 +87,9 @@ void CNowWeatherDlg::buildLayout() {
     outer->addWidget(frame);
 
     connect(m_groups, &QListWidget::currentRowChanged, this, [this](int row) {
+        // Only the figures are refilled: the group list is the one being clicked.
         m_choice = PresentWeatherForGroup(m_choice.kind, row);
-        fillLists();
+        fillLines();
     });
     connect(m_lines, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) m_choice.line = row;
@@ -109,6 +110,10 @@ void CNowWeatherDlg::fillLists() {
     for (const WeatherGroup& g : WeatherGroups(m_choice.kind))
         groups << QString::fromStdString(m_app.LoadText(g.textId));
     RefillList(m_groups, groups, m_choice.group);
+    fillLines();
+}
+
+void CNowWeatherDlg::fillLines() {
     QStringList lines;
     if (m_choice.group >= 0) {
         const WeatherGroup& g = WeatherGroups(m_choice.kind)[m_choice.group];

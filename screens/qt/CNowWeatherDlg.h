@@ -21,6 +21,7 @@ class CNowWeatherDlg : public QDialog {
     void buildLayout();
     void takeKind(WeatherKind kind);
     void fillLists();
+    void fillLines();
     void followKind();
 
     CDeruridaApp& m_app;

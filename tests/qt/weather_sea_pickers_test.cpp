@@ -106,12 +106,21 @@ TEST_F(WeatherSeaPickers, PresentWeatherOkStraightAfterEachRadioChangeGivesAFigu
             EXPECT_EQ(Caption(screen, 4005), Caption(screen, row.radio)) << "the frame repeats the radio";
         }
     }
-    // A group and a line picked by the officer.
+    // A group and a line picked with the mouse, as the officer does.
     Click(screen, 4002);
-    List(screen, 1247)->setCurrentRow(7);  // 04-09
-    EXPECT_EQ(List(screen, 1248)->currentRow(), 0);
-    List(screen, 1248)->setCurrentRow(3);
-    EXPECT_EQ(Run(screen, [&] { Click(screen, 4008); }), QDialog::Accepted);
+    auto clickRow = [](QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+    EXPECT_EQ(Run(screen,
+                  [&] {
+                      clickRow(List(screen, 1247), 7);  // 04-09
+                      EXPECT_EQ(List(screen, 1248)->count(), 6);
+                      EXPECT_EQ(List(screen, 1248)->currentRow(), 0);
+                      clickRow(List(screen, 1248), 3);
+                      Click(screen, 4008);
+                  }),
+              QDialog::Accepted);
     EXPECT_EQ(screen.values().ww, "07");
 }
 
