@@ -65,11 +65,14 @@ std::string codeText(int index) {
     return std::string();
 }
 
-// A temperature text in the two boxes of a screen: "-0.5" is "-0" and "5".
+// A temperature text in the two boxes of a screen: "-00.5" is "-0" and "5",
+// "02.0" is "2" and "0" (the boxes list whole degrees without leading zeros).
 void split(const std::string& t, std::string& whole, std::string& tenths) {
     const auto dot = t.find('.');
     whole = t.substr(0, dot);
     tenths = dot == std::string::npos ? std::string() : t.substr(dot + 1);
+    const std::size_t digits = !whole.empty() && (whole[0] == '-' || whole[0] == '+') ? 1 : 0;
+    while (whole.size() > digits + 1 && whole[digits] == '0') whole.erase(digits, 1);
 }
 std::string join(const std::string& whole, const std::string& tenths) {
     if (whole.empty()) return std::string();

@@ -415,3 +415,53 @@ TEST(AuxScreenDispatch, TrueWindScreenGetsWholeKnots) {
     EXPECT_EQ(f.screens.trueWind.in->dd, "27");
     EXPECT_EQ(f.screens.trueWind.in->ff, "08");
 }
+
+TEST(AuxScreenDispatch, TemperaturesGoOverAsWholeDegreesAndTenths) {
+    DispatchForm f;
+    ASSERT_TRUE(f.Leave(fid::AirTemp, "12.3", fid::WetBulb));
+    ASSERT_TRUE(f.Leave(fid::WetBulb, "-0.5", fid::Year));
+    f.view.SetChecked(fid::Freeze, true);
+    f.form.wetBulbFrozen = 0;
+    f.dispatch.HelpKey(fid::WetBulb);
+    ASSERT_TRUE(f.screens.psychrometer.in);
+    const PsychrometerValues& in = *f.screens.psychrometer.in;
+    EXPECT_EQ(in.airWhole, "12");
+    EXPECT_EQ(in.airTenths, "3");
+    EXPECT_EQ(in.wetWhole, "-0");
+    EXPECT_EQ(in.wetTenths, "5");
+    EXPECT_TRUE(in.freeze);
+    // Cancel: the fields and the button stay.
+    EXPECT_EQ(f.form.FieldText(fid::WetBulb), "-00.5");
+    EXPECT_TRUE(f.view.Checked(fid::Freeze));
+}
+
+TEST(AuxScreenDispatch, IceScreensTakeAndGiveTheirCodes) {
+    DispatchForm f;
+    ASSERT_TRUE(f.Leave(fid::Is, "2", fid::EsEs));
+    ASSERT_TRUE(f.Leave(fid::EsEs, "05", fid::Rs));
+    ASSERT_TRUE(f.Leave(fid::Rs, "3", fid::Year));
+    f.screens.iceAccretion.out = IceAccretionValues{0, "12 cm", 4};
+    f.dispatch.ClickArea(11054);
+    ASSERT_TRUE(f.screens.iceAccretion.in);
+    EXPECT_EQ(f.screens.iceAccretion.in->isIndex, 1);
+    EXPECT_EQ(f.screens.iceAccretion.in->esEs, "05");
+    EXPECT_EQ(f.screens.iceAccretion.in->rsIndex, 3);
+    EXPECT_EQ(f.form.FieldText(fid::Is), "1");
+    EXPECT_EQ(f.form.FieldText(fid::EsEs), "12");
+    EXPECT_EQ(f.form.FieldText(fid::Rs), "4");
+    EXPECT_EQ(f.form.record.EsEs, "12");
+
+    ASSERT_TRUE(f.Leave(fid::Ci, "/", fid::Year));
+    f.screens.iceConcentration.out = IceConcentrationValues{7};
+    f.dispatch.ClickArea(11059);
+    EXPECT_EQ(f.screens.iceConcentration.in->ci, -1);
+    EXPECT_EQ(f.form.FieldText(fid::Ci), "7");
+    EXPECT_EQ(f.form.record.ci, "7");
+    EXPECT_EQ(f.view.focus, fid::Si);
+
+    f.screens.iceStage.out = IceStageValues{10, 2};
+    f.dispatch.ClickArea(11061);
+    EXPECT_EQ(f.form.FieldText(fid::Si), "/");
+    EXPECT_EQ(f.form.FieldText(fid::Bi), "2");
+    EXPECT_EQ(f.view.focus, fid::Di);
+}
