@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -498,6 +499,29 @@ void DeruridaDlgWindow::keyPressEvent(QKeyEvent* event) {
         default:
             QDialog::keyPressEvent(event);
     }
+}
+
+void DeruridaDlgWindow::mousePressEvent(QMouseEvent* event) {
+    // The frames of a locked form are disabled and pass their clicks up to
+    // here: the dispatcher then says what the set-up still lacks.
+    if (event->button() == Qt::LeftButton && m_body && !m_body->isEnabled()) {
+        const QPoint at = event->position().toPoint();
+        m_auxDispatch->Click([this, at](int area) { return areaContains(area, at); });
+    }
+    QDialog::mousePressEvent(event);
+}
+
+bool DeruridaDlgWindow::areaContains(int area, QPoint at) const {
+    const bool pressure = area == auxscreen::PressureUpper || area == auxscreen::PressureLower;
+    const QWidget* w = control(pressure ? 11009 : area);
+    if (!w || !w->isVisible()) return false;
+    QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+    if (pressure) {
+        const int half = r.height() / 2;
+        r = area == auxscreen::PressureUpper ? r.adjusted(0, 0, 0, -(r.height() - half - 1))
+                                             : r.adjusted(0, half + 1, 0, 0);
+    }
+    return r.contains(at);
 }
 
 void DeruridaDlgWindow::closeEvent(QCloseEvent* event) {

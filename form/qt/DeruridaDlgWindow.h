@@ -90,6 +90,7 @@ class DeruridaDlgWindow : public QDialog, public IFormView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -142,6 +143,9 @@ class DeruridaDlgWindow : public QDialog, public IFormView {
     void onFocusEntered(int id, Qt::FocusReason reason);
     void onFocusLeft(int id, Qt::FocusReason reason, bool button);
     void onFrameClicked(ClickableFrame* frame, QPoint pos);
+    // Whether a click area (a frame, a half of the pressure frame, a caption)
+    // holds the point, in the window's coordinates.
+    bool areaContains(int area, QPoint at) const;
     QWidget* nextTabStop(QWidget* from, bool next) const;
     bool isGroupField(const QWidget* w) const;
     void runCommand(int commandId);

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "form/AuxScreenDispatch.h"
@@ -19,7 +21,10 @@ namespace {
 
 struct AuxWindow : TestFormWindow {
     FakeAuxScreens screens;
-    AuxWindow() : TestFormWindow(0, true, testship::OpenEveryField) {
+    // before: what happens to the ship's files before the form opens.
+    explicit AuxWindow(const std::function<void(AuxWindow&)>& before = {})
+        : TestFormWindow(0, true, testship::OpenEveryField) {
+        if (before) before(*this);
         Open(true);
         window->SetAuxScreens(screens);
     }
@@ -86,4 +91,18 @@ TEST(AuxScreenWindow, F1InTheWaveRecorderSaysItHasNoScreen) {
     QTRY_COMPARE(f.focusId(), fid::Year);
     QTest::keyClick(f.window->focusWidget(), Qt::Key_F1);
     EXPECT_EQ(f.screens.opened, std::vector<int>{0});
+}
+
+TEST(AuxScreenWindow, AClickOnALockedFormSaysWhatTheSetUpLacks) {
+    AuxWindow f([](AuxWindow& w) {
+        std::filesystem::remove(w.app.settings.ItemsPath);
+        w.presenter.Expect(w.app.LoadText(msg::ObservationItemsPlease), kResultOk);
+    });
+    ASSERT_FALSE(f.window->logic().SetupComplete());
+    QWidget* frame = f.control(11041);
+    f.presenter.Expect(f.app.LoadText(msg::ObservationItemsPlease), kResultOk);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, Qt::NoModifier,
+                      frame->mapTo(f.window.get(), QPoint(3, frame->height() / 2)));
+    EXPECT_TRUE(f.presenter.Done());
+    EXPECT_TRUE(f.screens.opened.empty());
 }
