@@ -153,22 +153,6 @@ bool decodeQcLoLoLoLo(CDeruridaDlg& form) {
     return true;
 }
 
-// The cloud base field shows the upper limit of class h, the visibility field
-// the upper limit of class VV, both in metres.
-std::string cloudBaseMetres(const std::string& h) {
-    static const char* const kUpper[] = {"49",  "99",   "199",  "299",  "599",
-                                         "999", "1499", "1999", "2499", "2500"};
-    if (h.size() == 1 && IsDigit(h[0])) return kUpper[h[0] - '0'];
-    return h;  // "/" or empty
-}
-
-std::string visibilityMetres(const std::string& vv) {
-    static const char* const kUpper[] = {"49",   "199",  "499",   "999",   "1999",
-                                         "3999", "9999", "19999", "49999", "59999"};
-    if (AllDigits(vv) && vv.size() == 2 && vv[0] == '9') return kUpper[vv[1] - '0'];
-    return std::string();  // "//" and codes below 90 have no field value
-}
-
 bool decodeiRiXhVV(CDeruridaDlg& form) {
     const int id = fid::GiRiXhVV;
     const std::string g = GroupText(form, id);
@@ -190,8 +174,8 @@ bool decodeiRiXhVV(CDeruridaDlg& form) {
         return RefuseGroup(form, id, msg::VisibilityOutOfRange);
     r.h = h;
     r.VV = vv;
-    if (hObserved) PutField(form, fid::CloudHeight, cloudBaseMetres(h));
-    if (vvObserved) PutField(form, fid::Visibility, visibilityMetres(vv));
+    if (hObserved) PutField(form, fid::CloudHeight, CloudBaseMetres(h));
+    if (vvObserved) PutField(form, fid::Visibility, VisibilityMetres(vv));
     return Finish(form, id);
 }
 
@@ -610,4 +594,20 @@ void CDeruridaDlg::DecodeAllGroups() {
         fid::GiRiXhVV,   fid::G7wwW1W2,   fid::G2PwPwHwHw, fid::G3dw1dw2,  fid::G5Pw2Hw2,   fid::G4Pw1Hw1,
         fid::G1PaPaHaHa, fid::G1SnTTT,    fid::G4PPPP,     fid::G9GGgg,    fid::G6IsEsEsRs};
     for (int id : kOrder) DecodeGroup(id);
+}
+
+// The cloud base field shows the upper limit of class h, the visibility field
+// the upper limit of class VV, both in metres.
+std::string groupdecoders::CloudBaseMetres(const std::string& h) {
+    static const char* const kUpper[] = {"49",  "99",   "199",  "299",  "599",
+                                         "999", "1499", "1999", "2499", "2500"};
+    if (h.size() == 1 && IsDigit(h[0])) return kUpper[h[0] - '0'];
+    return h;  // "/" or empty
+}
+
+std::string groupdecoders::VisibilityMetres(const std::string& vv) {
+    static const char* const kUpper[] = {"49",   "199",  "499",   "999",   "1999",
+                                         "3999", "9999", "19999", "49999", "59999"};
+    if (AllDigits(vv) && vv.size() == 2 && vv[0] == '9') return kUpper[vv[1] - '0'];
+    return std::string();  // "//" and codes below 90 have no field value
 }

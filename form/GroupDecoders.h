@@ -54,6 +54,11 @@ std::string HalfMetresToMetres(const std::string& code);
 // Three code figures re-punctuated for a temperature field (and the tendency
 // amount): "-" when negative, figures 1-2, ".", figure 3: "053" is "05.3".
 std::string TemperatureText(bool negative, const std::string& figures);
+// The cloud-base field shows the upper limit in metres of class h ("/" and
+// empty copied), the visibility field that of class VV ("//" and codes below
+// 90 give an empty field).
+std::string CloudBaseMetres(const std::string& h);
+std::string VisibilityMetres(const std::string& vv);
 
 // Section 2 and the ice group.
 bool Decode0SsTwTwTw(CDeruridaDlg& form);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "app/qt/CShowStatusDlg.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
+#include "form/AuxScreenDispatch.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/SaveCommand.h"
@@ -30,14 +32,12 @@
 #include "form/qt/CSaveErrorInfoDlg.h"
 #include "form/qt/CaptionControls.h"
 #include "form/qt/FormMenus.h"
+#include "form/qt/QtAuxScreens.h"
 #include "form/qt/ShipSettingsScreens.h"
 #include "form/qt/VersionDlg.h"
 #include "resources/MessageIds.h"
 
 namespace {
-
-// The humidity screen has no screen number of its own; it goes by its dialog.
-constexpr int kHumidityScreen = 39027;
 
 constexpr int kExitCommand = 32793, kSaveCommand = 32794, kJapaneseCommand = 32798, kEnglishCommand = 32799;
 constexpr int kFixedDataCommand = 32795, kItemsCommand = 32796, kVersionCommand = 32811;
@@ -88,6 +88,10 @@ DeruridaDlgWindow::DeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDial
     m_logic->silent = false;
     m_busyDisplay = std::make_unique<QtBusyDisplay>(this);
     m_logic->SetBusyDisplay(m_busyDisplay.get());
+    m_qtAuxScreens = std::make_unique<QtAuxScreens>(app, this);
+    SetAuxScreens(*m_qtAuxScreens);
+    connect(this, &DeruridaDlgWindow::auxScreenRequested, this,
+            [this](int, int source) { m_auxDispatch->Request(source); });
 
     m_findingsScreen = std::make_unique<QtFindingsScreen>(app, this);
     m_messageListScreen = std::make_unique<QtMessageListScreen>(this);
@@ -497,6 +501,29 @@ void DeruridaDlgWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void DeruridaDlgWindow::mousePressEvent(QMouseEvent* event) {
+    // The frames of a locked form are disabled and pass their clicks up to
+    // here: the dispatcher then says what the set-up still lacks.
+    if (event->button() == Qt::LeftButton && m_body && !m_body->isEnabled()) {
+        const QPoint at = event->position().toPoint();
+        m_auxDispatch->Click([this, at](int area) { return areaContains(area, at); });
+    }
+    QDialog::mousePressEvent(event);
+}
+
+bool DeruridaDlgWindow::areaContains(int area, QPoint at) const {
+    const bool pressure = area == auxscreen::PressureUpper || area == auxscreen::PressureLower;
+    const QWidget* w = control(pressure ? 11009 : area);
+    if (!w || !w->isVisible()) return false;
+    QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+    if (pressure) {
+        const int half = r.height() / 2;
+        r = area == auxscreen::PressureUpper ? r.adjusted(0, 0, 0, -(r.height() - half - 1))
+                                             : r.adjusted(0, half + 1, 0, 0);
+    }
+    return r.contains(at);
+}
+
 void DeruridaDlgWindow::closeEvent(QCloseEvent* event) {
     // The window's close box is the Exit command.
     event->ignore();
@@ -505,7 +532,7 @@ void DeruridaDlgWindow::closeEvent(QCloseEvent* event) {
 
 void DeruridaDlgWindow::onFrameClicked(ClickableFrame* frame, QPoint pos) {
     static const std::map<int, int> kFrameScreens = {
-        {11000, 0},  {11017, 6},  {39020, kHumidityScreen},
+        {11000, 0},  {11017, 6},  {39020, auxscreen::Humidity},
         {11028, 7},  {11005, 1},  {11006, 1},
         {11033, 10}, {11037, 10}, {11041, 11},
         {11054, 19}, {11053, 15}, {11044, 14},
@@ -513,14 +540,19 @@ void DeruridaDlgWindow::onFrameClicked(ClickableFrame* frame, QPoint pos) {
         {11013, 5},  {11029, 9},  {11023, 8},
         {11020, 25},
     };
-    int screen = -1;
+    int screen = -1, area = frame->id();
     if (frame->id() == 11009) {
-        // The pressure frame: the tendency in its lower part, the reading above.
-        QWidget* tendency = control(11012);
-        const QPoint inTendency = tendency->mapFrom(frame, pos);
-        screen = tendency->rect().contains(inTendency) || pos.y() > tendency->geometry().top() ? 4 : 3;
+        // The pressure frame at half its height: the reading and the sea-level
+        // pressure above, the three-hour tendency below.
+        const bool lower = pos.y() > frame->height() / 2;
+        screen = lower ? 4 : 3;
+        area = lower ? auxscreen::PressureLower : auxscreen::PressureUpper;
     } else if (auto it = kFrameScreens.find(frame->id()); it != kFrameScreens.end()) {
         screen = it->second;
     }
-    if (screen >= 0) emit auxScreenRequested(screen, frame->id());
+    if (screen >= 0) emit auxScreenRequested(screen, area);
+}
+
+void DeruridaDlgWindow::SetAuxScreens(IAuxScreens& screens) {
+    m_auxDispatch = std::make_unique<AuxScreenDispatch>(*m_logic, screens);
 }

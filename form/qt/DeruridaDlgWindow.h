@@ -13,8 +13,10 @@
 #include "form/FormView.h"
 #include "form/MenuCommands.h"
 
+class AuxScreenDispatch;
 class CDeruridaApp;
 class CDeruridaDlg;
+class IAuxScreens;
 class IFindingsScreen;
 class IMessageListScreen;
 class QtBusyDisplay;
@@ -54,6 +56,11 @@ class DeruridaDlgWindow : public QDialog, public IFormView {
     QAction* menuAction(int commandId) const;
     QMenuBar* menuBar() const { return m_menuBar; }
 
+    // The auxiliary screens the form opens (tests put their own in; the
+    // window keeps its Qt screens otherwise).
+    void SetAuxScreens(IAuxScreens& screens);
+    AuxScreenDispatch& auxScreens() { return *m_auxDispatch; }
+
     // Whether the focus was last in the group panel (as the edit classes record it).
     bool FocusInGroupPanel() const { return m_focusInGroupPanel; }
 
@@ -76,11 +83,14 @@ class DeruridaDlgWindow : public QDialog, public IFormView {
 
   signals:
     // An auxiliary screen asked for: F1 in a field (source = the field), or a
-    // click on a frame or a clickable caption (source = that control).
+    // click on a frame or a clickable caption (source = that control; the
+    // pressure frame's halves are auxscreen::PressureUpper and PressureLower).
+    // The form's dispatcher answers it.
     void auxScreenRequested(int screen, int sourceId);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -133,6 +143,9 @@ class DeruridaDlgWindow : public QDialog, public IFormView {
     void onFocusEntered(int id, Qt::FocusReason reason);
     void onFocusLeft(int id, Qt::FocusReason reason, bool button);
     void onFrameClicked(ClickableFrame* frame, QPoint pos);
+    // Whether a click area (a frame, a half of the pressure frame, a caption)
+    // holds the point, in the window's coordinates.
+    bool areaContains(int area, QPoint at) const;
     QWidget* nextTabStop(QWidget* from, bool next) const;
     bool isGroupField(const QWidget* w) const;
     void runCommand(int commandId);
@@ -145,6 +158,8 @@ class DeruridaDlgWindow : public QDialog, public IFormView {
     std::unique_ptr<IShipSettingsScreens> m_shipScreens;      // Fixed data, Observation item, VOSClim
     // The busy window over the form while the position check reads the sea map.
     std::unique_ptr<QtBusyDisplay> m_busyDisplay;
+    std::unique_ptr<IAuxScreens> m_qtAuxScreens;       // the program's own screens
+    std::unique_ptr<AuxScreenDispatch> m_auxDispatch;  // answers auxScreenRequested
     QWidget* m_body = nullptr;
     QMenuBar* m_menuBar = nullptr;
     QLabel* m_statusLine = nullptr;  // under the form, outside the controls a locked form greys

@@ -1,0 +1,108 @@
+// The auxiliary screens through the real form window, offscreen: a click on a
+// frame or F1 reaches the form's dispatcher, which opens the (recorded)
+// screen and writes the choice back through the field's check.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "form/AuxScreenDispatch.h"
+#include "form/CDeruridaDlg.h"
+#include "form/FormFields.h"
+#include "form/qt/DeruridaDlgWindow.h"
+#include "resources/MessageIds.h"
+#include "support/TestFormWindow.h"
+#include "tests/form/FakeAuxScreens.h"
+
+namespace {
+
+struct AuxWindow : TestFormWindow {
+    FakeAuxScreens screens;
+    // before: what happens to the ship's files before the form opens.
+    explicit AuxWindow(const std::function<void(AuxWindow&)>& before = {})
+        : TestFormWindow(0, true, testship::OpenEveryField) {
+        if (before) before(*this);
+        Open(true);
+        window->SetAuxScreens(screens);
+    }
+    QWidget* control(int id) const { return window->control(id); }
+    QString shown(int id) const { return qobject_cast<QLineEdit*>(control(id))->text(); }
+    void click(int id, QPoint at) { QTest::mouseClick(control(id), Qt::LeftButton, Qt::NoModifier, at); }
+    // A point on a frame's background: its left border, at height y.
+    void clickFrame(int id, int y) { click(id, QPoint(3, y)); }
+};
+
+}  // namespace
+
+TEST(AuxScreenWindow, ThePressureFrameIsSplitAtHalfItsHeight) {
+    AuxWindow f;
+    QWidget* frame = f.control(11009);
+    const int h = frame->height();
+    f.clickFrame(11009, h / 4);
+    f.clickFrame(11009, h / 2 - 2);
+    f.clickFrame(11009, h / 2 + 3);
+    f.clickFrame(11009, h - 4);
+    EXPECT_EQ(f.screens.opened, (std::vector<int>{3, 3, 4, 4}));
+}
+
+TEST(AuxScreenWindow, AChoiceOnAPickerLandsInTheFieldAndTheGroupPanel) {
+    AuxWindow f;
+    f.screens.visibility.out = VisibilityValues{4};  // code 96
+    QWidget* frame = f.control(11041);
+    f.clickFrame(11041, frame->height() / 2);
+    ASSERT_EQ(f.screens.opened, std::vector<int>{11});
+    EXPECT_EQ(f.shown(fid::Visibility).toStdString(), "9999");
+    EXPECT_EQ(f.window->logic().record.VV, "96");
+    EXPECT_TRUE(f.shown(fid::GiRiXhVV).endsWith("96")) << f.shown(fid::GiRiXhVV).toStdString();
+    // The officer goes on with the next element.
+    QTRY_COMPARE(f.focusId(), fid::PresentWeather);
+
+    // A caption opens its cloud picker.
+    f.screens.highCloud.out = CloudTypeValues{"4"};
+    QWidget* caption = f.control(11046);
+    f.click(11046, caption->rect().center());
+    EXPECT_EQ(f.screens.opened.back(), 16);
+    EXPECT_EQ(f.shown(fid::CH).toStdString(), "4");
+    EXPECT_EQ(f.window->logic().record.CH, "4");
+}
+
+TEST(AuxScreenWindow, ARefusedChoiceKeepsTheFocusOnItsField) {
+    AuxWindow f;
+    f.screens.presentWeather.out = PresentWeatherValues{"x5"};
+    f.clickFrame(11042, f.control(11042)->height() / 2);
+    ASSERT_EQ(f.screens.opened, std::vector<int>{12});
+    QTRY_COMPARE(f.focusId(), fid::PresentWeather);
+    EXPECT_EQ(f.app.errorFlag, 1);
+    EXPECT_FALSE(f.window->logic().silent);
+}
+
+TEST(AuxScreenWindow, F1InTheWaveRecorderSaysItHasNoScreen) {
+    AuxWindow f;
+    f.control(fid::RecorderPeriod)->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(f.focusId(), fid::RecorderPeriod);
+    f.presenter.Expect(f.app.LoadText(msg::NoAuxiliaryScreen), kResultOk);
+    QTest::keyClick(f.window->focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(f.screens.opened.empty());
+    // F1 in the year field opens the time screen.
+    f.control(fid::Year)->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(f.focusId(), fid::Year);
+    QTest::keyClick(f.window->focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(f.screens.opened, std::vector<int>{0});
+}
+
+TEST(AuxScreenWindow, AClickOnALockedFormSaysWhatTheSetUpLacks) {
+    AuxWindow f([](AuxWindow& w) {
+        std::filesystem::remove(w.app.settings.ItemsPath);
+        w.presenter.Expect(w.app.LoadText(msg::ObservationItemsPlease), kResultOk);
+    });
+    ASSERT_FALSE(f.window->logic().SetupComplete());
+    QWidget* frame = f.control(11041);
+    f.presenter.Expect(f.app.LoadText(msg::ObservationItemsPlease), kResultOk);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, Qt::NoModifier,
+                      frame->mapTo(f.window.get(), QPoint(3, frame->height() / 2)));
+    EXPECT_TRUE(f.presenter.Done());
+    EXPECT_TRUE(f.screens.opened.empty());
+}
