@@ -1,13 +1,41 @@
 #include "form/qt/QtAuxScreens.h"
 
+#include <QDialog>
+
+#include "screens/qt/CBottomLayerCloudDlg.h"
+#include "screens/qt/CCloudAgeDlg.h"
+#include "screens/qt/CCloudHeightDlg.h"
+#include "screens/qt/CCloudTypeDlg.h"
+#include "screens/qt/CDvDsDlg.h"
+#include "screens/qt/CEyeShotDlg.h"
+#include "screens/qt/CICECiDlg.h"
+#include "screens/qt/CICEDiDlg.h"
+#include "screens/qt/CICESiBiDlg.h"
+#include "screens/qt/CNewZiDlg.h"
+#include "screens/qt/CNowWeatherDlg.h"
+#include "screens/qt/CPastWeatherDlg1.h"
+#include "screens/qt/CSeaIceDialog.h"
+#include "screens/qt/CSea_SurfaceTemperatureDlg.h"
+
 // Each screen: its dialog built over the form with the values, run modally,
 // the values read back after OK. A screen not yet in the program opens nothing
 // (Cancel), so the form stays as it was.
 
-QtAuxScreens::QtAuxScreens(CDeruridaApp& app, QWidget* parent) : m_app(app), m_parent(parent) {
-    (void)m_app;
-    (void)m_parent;
+namespace {
+
+// A code picker: built for one use over the form, run modally, its values
+// taken after OK; Cancel leaves the values as they were.
+template <class Picker, class Values>
+bool runPicker(CDeruridaApp& app, QWidget* parent, Values& values) {
+    Picker picker(app, values, parent);
+    if (picker.exec() != QDialog::Accepted) return false;
+    values = picker.values();
+    return true;
 }
+
+}  // namespace
+
+QtAuxScreens::QtAuxScreens(CDeruridaApp& app, QWidget* parent) : m_app(app), m_parent(parent) {}
 
 bool QtAuxScreens::Time(TimeValues& v) {
     // CUTCTimeDlg1, dialog 137.
@@ -23,8 +51,7 @@ bool QtAuxScreens::Position(PositionValues& v) {
 
 bool QtAuxScreens::ShipMovement(ShipMovementValues& v) {
     // CDvDsDlg, dialog 197.
-    (void)v;
-    return false;
+    return runPicker<CDvDsDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::SeaLevelPressure(SeaLevelPressureValues& v) {
@@ -53,8 +80,7 @@ bool QtAuxScreens::Hygrometer(HygrometerValues& v) {
 
 bool QtAuxScreens::SeaTemperature(SeaTemperatureValues& v) {
     // CSea_SurfaceTemperatureDlg, dialog 142.
-    (void)v;
-    return false;
+    return runPicker<CSea_SurfaceTemperatureDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::ApparentWind(ApparentWindValues& v) {
@@ -77,86 +103,72 @@ bool QtAuxScreens::Swell(SwellValues& v) {
 
 bool QtAuxScreens::Visibility(VisibilityValues& v) {
     // CEyeShotDlg, dialog 148.
-    (void)v;
-    return false;
+    return runPicker<CEyeShotDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::PresentWeather(PresentWeatherValues& v) {
     // CNowWeatherDlg, dialog 192.
-    (void)v;
-    return false;
+    return runPicker<CNowWeatherDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::PastWeather(PastWeatherValues& v) {
     // CPastWeatherDlg1, dialog 138.
-    (void)v;
-    return false;
+    return runPicker<CPastWeatherDlg1>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::TotalCloud(CloudAmountValues& v) {
     // CCloudAgeDlg, dialog 151.
-    (void)v;
-    return false;
+    return runPicker<CCloudAgeDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::LowestCloud(CloudAmountValues& v) {
     // CBottomLayerCloudDlg, dialog 154.
-    (void)v;
-    return false;
+    return runPicker<CBottomLayerCloudDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::HighCloud(CloudTypeValues& v) {
     // CTopCloudDlg, dialog 146.
-    (void)v;
-    return false;
+    return runPicker<CTopCloudDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::MiddleCloud(CloudTypeValues& v) {
     // CMidCloudDlg, dialog 152.
-    (void)v;
-    return false;
+    return runPicker<CMidCloudDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::LowCloud(CloudTypeValues& v) {
     // CBottomCloudDlg, dialog 149.
-    (void)v;
-    return false;
+    return runPicker<CBottomCloudDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::IceAccretion(IceAccretionValues& v) {
     // CSeaIceDialog, dialog 153.
-    (void)v;
-    return false;
+    return runPicker<CSeaIceDialog>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::CloudHeight(CloudHeightValues& v) {
     // CCloudHeightDlg, dialog 150.
-    (void)v;
-    return false;
+    return runPicker<CCloudHeightDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::IceConcentration(IceConcentrationValues& v) {
     // CICECiDlg, dialog 141.
-    (void)v;
-    return false;
+    return runPicker<CICECiDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::IceStage(IceStageValues& v) {
     // CICESiBiDlg, dialog 139.
-    (void)v;
-    return false;
+    return runPicker<CICESiBiDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::IceEdgeBearing(IceCodeValues& v) {
     // CICEDiDlg, dialog 140.
-    (void)v;
-    return false;
+    return runPicker<CICEDiDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::IceTrend(IceCodeValues& v) {
     // CNewZiDlg, dialog 191.
-    (void)v;
-    return false;
+    return runPicker<CNewZiDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::TrueWind(TrueWindValues& v) {

@@ -17,6 +17,7 @@
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
 #include "support/TestShipSettings.h"
+#include "tests/form/FakeAuxScreens.h"
 
 struct TestFormWindow {
     TempDir root;
@@ -24,6 +25,9 @@ struct TestFormWindow {
     FileStartupSteps screens{platform.clock};
     CDeruridaApp app{platform.services(), screens};
     ScriptedPresenter presenter;
+    // The auxiliary screens answer Cancel and record what was asked for: a
+    // real picker would wait modally for an officer who is not there.
+    FakeAuxScreens auxScreens;
     std::unique_ptr<DeruridaDlgWindow> window;
 
     // adjust: what this ship has of its own (fixed data, items, folders), set
@@ -43,6 +47,7 @@ struct TestFormWindow {
     // active: until it is the active window too, the focus in the year field.
     void Open(bool active) {
         window = std::make_unique<DeruridaDlgWindow>(app);
+        window->SetAuxScreens(auxScreens);
         window->show();
         window->openNewObservation();
         if (!active) {
