@@ -3,6 +3,7 @@
 // screen and writes the choice back through the field's check.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/DeruridaDlgWindow.h"
+#include "form/qt/QtAuxScreens.h"
 #include "resources/MessageIds.h"
+#include "support/ScreenScript.h"
 #include "support/TestFormWindow.h"
 #include "tests/form/FakeAuxScreens.h"
 
@@ -105,4 +108,23 @@ TEST(AuxScreenWindow, AClickOnALockedFormSaysWhatTheSetUpLacks) {
                       frame->mapTo(f.window.get(), QPoint(3, frame->height() / 2)));
     EXPECT_TRUE(f.presenter.Done());
     EXPECT_TRUE(f.screens.opened.empty());
+}
+
+// The program's own pickers, not the fake: the officer clicks the visibility
+// frame, picks 96 on the real screen and presses OK; the field, the record and
+// iRiXhVV follow.
+TEST(AuxScreenWindow, TheRealVisibilityPickerPutsItsCodeIntoTheForm) {
+    AuxWindow f;
+    QtAuxScreens real(f.app, f.window.get());
+    f.window->SetAuxScreens(real);
+    ScreenScript officer;
+    officer.Then("148", [](QWidget& picker) {
+        qobject_cast<QAbstractButton*>(picker.findChild<QWidget*>("10006"))->click();  // 96: 4 km
+        qobject_cast<QAbstractButton*>(picker.findChild<QWidget*>("10013"))->click();  // OK
+    });
+    f.clickFrame(11041, f.control(11041)->height() / 2);
+    QTRY_VERIFY(officer.Done());
+    EXPECT_EQ(f.shown(fid::Visibility).toStdString(), "9999");
+    EXPECT_EQ(f.window->logic().record.VV, "96");
+    EXPECT_TRUE(f.shown(fid::GiRiXhVV).endsWith("96")) << f.shown(fid::GiRiXhVV).toStdString();
 }
