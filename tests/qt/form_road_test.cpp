@@ -14,10 +14,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
+#include "form/qt/QtAuxScreens.h"
+#include "screens/CloudTypeRules.h"
 #include "support/ScreenScript.h"
 #include "support/TestFormWindow.h"
 
@@ -103,11 +106,23 @@ const Typed kObservation[] = {
     {fid::CloudHeight, "1000"},
 };
 
-TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesIt) {
-    Road r;
+// What FM 13 makes of kObservation: 99302 11453 for 30 deg 15' N 145 deg
+// 20' E, 41697 for h 6 (1000 m) and VV 97 (10 km), 73129 the true wind from
+// the apparent 250 deg 20.5 kn on a heading of 90 deg at 14 kn, 20095 the
+// psychrometer's dew point, 222// without Ds and Vs, 330// a single swell,
+// 80120 the wet bulb.
+const std::string kExpectedReport =
+    "BBXX ABCD7 28124 99302 11453 41697 73129 10152 20095 40123 52015 70222 85352 "
+    "222// 00180 20403 330// 40804 80120 .....";
+
+// Down the form with Tab, typing each stop's text; pick, when it returns
+// true for a stop, has entered that element another way (a screen) and left
+// the focus on the next stop.
+void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {}) {
     for (const Typed& t : kObservation) {
         SCOPED_TRACE(t.id);
         ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
+        if (pick && pick(t)) continue;
         QWidget* stop = r.window->focusWidget();
         if (t.text) {
             auto* edit = qobject_cast<QLineEdit*>(stop);
@@ -118,9 +133,11 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
         QTest::keyClick(stop, Qt::Key_Tab);
     }
     EXPECT_TRUE(r.presenter.shown.empty()) << r.presenter.shown.front().message;
+}
 
-    // The findings screen lists the missing course and speed made good; the
-    // officer saves regardless.
+// The Save command; the findings screen lists the missing course and speed
+// made good, and the officer saves regardless.
+void SaveRegardless(Road& r) {
     QString findings;
     ScreenScript screens;
     screens.Then("207", [&findings](QWidget& screen) {
@@ -131,15 +148,13 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
     EXPECT_TRUE(screens.Done());
     EXPECT_EQ(findings.toStdString(), r.app.LoadText(33356) + "\n" + r.app.LoadText(33357) + "\n");
     EXPECT_TRUE(r.presenter.shown.empty());
+}
 
-    // What FM 13 makes of it: 99302 11453 for 30 deg 15' N 145 deg 20' E,
-    // 41697 for h 6 (1000 m) and VV 97 (10 km), 73129 the true wind from
-    // the apparent 250 deg 20.5 kn on a heading of 90 deg at 14 kn, 20095
-    // the psychrometer's dew point, 222// without Ds and Vs, 330// a single
-    // swell, 80120 the wet bulb.
-    const std::string expectedReport =
-        "BBXX ABCD7 28124 99302 11453 41697 73129 10152 20095 40123 52015 70222 85352 "
-        "222// 00180 20403 330// 40804 80120 .....";
+TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesIt) {
+    Road r;
+    ASSERT_NO_FATAL_FAILURE(Walk(r));
+    SaveRegardless(r);
+    const std::string& expectedReport = kExpectedReport;
     const Struct_Weather& record = r.window->logic().record;
     EXPECT_EQ(record.BuildShipMessage(r.app.fixedData, true), expectedReport);
     EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), expectedReport);
@@ -161,6 +176,33 @@ TEST(FormRoad, ATypedObservationReachesTheReportAndTheLogbookAsTheRecordEncodesI
     QTest::keyClicks(seaTemp, QStringLiteral("19.0"));
     EXPECT_EQ(seaTemp->text(), QStringLiteral("19.0"));
     EXPECT_EQ(status->text(), QString());
+}
+
+// The low cloud picked on its own screen instead of typed: F1 in the CL field
+// opens the program's picker, the officer clicks "CL 3" and OK, the focus
+// goes on to the cloud height, and the saved report carries CL 3 (85352).
+TEST(FormRoad, ACloudTypePickedOnItsScreenReachesTheSavedReport) {
+    Road r;
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    const CloudTypeScreen& low = CloudTypeScreenOf(CloudLayer::Low);
+    ASSERT_NO_FATAL_FAILURE(Walk(r, [&](const Typed& t) {
+        if (t.id != fid::CL) return false;
+        ScreenScript officer;
+        officer.Then("149", [&low](QWidget& picker) {
+            qobject_cast<QAbstractButton*>(
+                picker.findChild<QWidget*>(QString::number(CloudTypeButtonId(low, 3))))
+                ->click();
+            qobject_cast<QAbstractButton*>(picker.findChild<QWidget*>(QString::number(CloudTypeOkId(low))))
+                ->click();
+        });
+        QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(officer.Done());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::CL))->text(), QStringLiteral("3"));
+        return true;
+    }));
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
 }
 
 // A new observation time is checked against the report of three hours
