@@ -175,6 +175,17 @@ TEST_F(UtcTimeScreen, PressingCancelLeavesWithoutAMessage) {
     }
 }
 
+TEST_F(UtcTimeScreen, EscapeClosesWithoutAMessageAboutTheFieldLeft) {
+    CUTCTimeDlg1 screen(app, {"2009", "02", "10", "06"});
+    Show(screen);
+    Box(screen, kDay)->setFocus(Qt::TabFocusReason);
+    Box(screen, kDay)->setEditText("x");
+    QTest::keyClick(Box(screen, kDay), Qt::Key_Escape);
+    EXPECT_EQ(screen.result(), QDialog::Rejected);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(boxes.shown.empty()) << "the day left as the screen closed was checked";
+}
+
 TEST_F(UtcTimeScreen, PressingHelpSkipsTheYearCheckButNotTheMonths) {
     {
         CUTCTimeDlg1 screen(app, {"2009", "02", "10", "06"});
