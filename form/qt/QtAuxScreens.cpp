@@ -16,6 +16,7 @@
 #include "screens/qt/CPastWeatherDlg1.h"
 #include "screens/qt/CSeaIceDialog.h"
 #include "screens/qt/CSea_SurfaceTemperatureDlg.h"
+#include "screens/qt/CUTCTimeDlg1.h"
 
 // Each screen: its dialog built over the form with the values, run modally,
 // the values read back after OK. A screen not yet in the program opens nothing
@@ -23,8 +24,8 @@
 
 namespace {
 
-// A code picker: built for one use over the form, run modally, its values
-// taken after OK; Cancel leaves the values as they were.
+// A screen: built for one use over the form, run modally, its values taken
+// after OK; Cancel leaves the values as they were.
 template <class Picker, class Values>
 bool runPicker(CDeruridaApp& app, QWidget* parent, Values& values) {
     Picker picker(app, values, parent);
@@ -39,8 +40,7 @@ QtAuxScreens::QtAuxScreens(CDeruridaApp& app, QWidget* parent) : m_app(app), m_p
 
 bool QtAuxScreens::Time(TimeValues& v) {
     // CUTCTimeDlg1, dialog 137.
-    (void)v;
-    return false;
+    return runPicker<CUTCTimeDlg1>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::Position(PositionValues& v) {

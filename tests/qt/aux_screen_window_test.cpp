@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
@@ -127,4 +128,28 @@ TEST(AuxScreenWindow, TheRealVisibilityPickerPutsItsCodeIntoTheForm) {
     EXPECT_EQ(f.shown(fid::Visibility).toStdString(), "9999");
     EXPECT_EQ(f.window->logic().record.VV, "96");
     EXPECT_TRUE(f.shown(fid::GiRiXhVV).endsWith("96")) << f.shown(fid::GiRiXhVV).toStdString();
+}
+
+// F1 in the year field opens the program's observation time screen with the
+// form's date; the officer picks the day before and presses OK: the day field,
+// the record and YYGGiw follow.
+TEST(AuxScreenWindow, TheRealTimeScreenPutsTheChosenDateIntoTheForm) {
+    AuxWindow f;
+    QtAuxScreens real(f.app, f.window.get());
+    f.window->SetAuxScreens(real);
+    f.control(fid::Year)->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(f.focusId(), fid::Year);
+    QString openedYear;
+    ScreenScript officer;
+    officer.Then("137", [&openedYear](QWidget& screen) {
+        openedYear = qobject_cast<QLineEdit*>(screen.findChild<QWidget*>("1216"))->text();
+        qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1218"))->setCurrentText("27");
+        qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("20006"))->click();  // OK
+    });
+    QTest::keyClick(f.window->focusWidget(), Qt::Key_F1);
+    QTRY_VERIFY(officer.Done());
+    EXPECT_EQ(openedYear, QStringLiteral("2013"));
+    EXPECT_EQ(f.shown(fid::Day).toStdString(), "27");
+    EXPECT_EQ(f.window->logic().record.YY, "27");
+    EXPECT_TRUE(f.shown(fid::GYYGGiw).startsWith("27")) << f.shown(fid::GYYGGiw).toStdString();
 }
