@@ -6,6 +6,7 @@
 #include "app/CDeruridaApp.h"
 #include "screens/qt/CCountDewDlg.h"
 #include "screens/qt/CTemperatureAndDewDlg.h"
+#include "screens/qt/CThumidityDlg.h"
 #include "tools/screenshots/ShotRegistry.h"
 
 namespace {
@@ -22,6 +23,7 @@ void ShotTemperatureScreens(CDeruridaApp& app, const QString& folder) {
         shoot(new CCountDewDlg(app, {"-0", "5", "-1", "2", "1012.5", true}), "195-psychrometer");
         shoot(new CCountDewDlg(app, {"24", "6", "21", "3", "1012.5", false}), "195-psychrometer-warm");
         shoot(new CTemperatureAndDewDlg(app, {"18", "4", "-0", "5", "1012.5", "", ""}), "145-dew-point");
+        shoot(new CThumidityDlg(app, {"85", "5"}), "39027-humidity");
     }
     app.settings.Language = kept;
 }
