@@ -1,5 +1,6 @@
 #include "screens/qt/CCountDewDlg.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,6 +214,13 @@ bool CCountDewDlg::eventFilter(QObject* watched, QEvent* event) {
         watched->event(event);
         bool accepted = true;
         if (check && (m_errorBox == nullptr || m_errorBox == box)) accepted = CheckBox(box);
+        // The tenths of an iced wet bulb are judged with its degrees once the
+        // officer leaves the pair, not on the way from one box to the other.
+        if (check && accepted && box == m_wetTenths && m_errorBox == nullptr &&
+            m_state == WetBulbState::Frozen && QApplication::focusWidget() != m_wetWhole &&
+            !WetBulbMayBeFrozen(m_wetWhole->currentText().trimmed().toStdString(),
+                                m_wetTenths->currentText().trimmed().toStdString()))
+            accepted = refuse(m_wetWhole, msg::FrozenWetBulbOutOfRange);
         if (!accepted) m_spentPress.Arm(pressed);
         return true;
     }

@@ -87,6 +87,35 @@ TEST_F(PsychrometerScreenTest, AWetBulbAboveOneTenthCannotBeMarkedIced) {
     EXPECT_EQ(screen.wetBulbState(), WetBulbState::Frozen);
 }
 
+TEST_F(PsychrometerScreenTest, IcedTenthsAboveOneTenthAreRefusedOnLeavingTheWetBulbNotOnTheWayToItsDegrees) {
+    CCountDewDlg screen(app, {"5", "0", "0", "1", "", true});
+    boxes.Expect("Wet bulb temp > 0.1", kResultOk);
+    const int result = Run(screen, [&] {
+        screen.activateWindow();
+        QTRY_VERIFY(screen.isActiveWindow());
+        QComboBox* whole = Box(screen, 1123);
+        QComboBox* tenths = Box(screen, 1122);
+        tenths->setFocus();
+        QTRY_VERIFY(tenths->hasFocus());
+        tenths->setEditText("5");
+        whole->setFocus();
+        QTRY_VERIFY(whole->hasFocus());
+        EXPECT_TRUE(boxes.shown.empty()) << "moving from tenths to degrees was refused";
+        whole->setEditText("-0");
+        tenths->setFocus();
+        QTRY_VERIFY(tenths->hasFocus());
+        whole->setEditText("0");
+        Box(screen, 1127)->setFocus();
+        QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
+        EXPECT_EQ(screen.focusWidget(), whole) << "an iced 0.5 sends the officer back to the degrees";
+        whole->setEditText("-0");
+        Click(screen, 7012);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(screen.values().wetWhole + "." + screen.values().wetTenths, "-0.5");
+    EXPECT_TRUE(screen.values().freeze);
+}
+
 TEST_F(PsychrometerScreenTest, OkAsksAnUnusualTemperatureAndRefusesAWetBulbAboveTheDryBulb) {
     CCountDewDlg screen(app, {"40", "1", "30", "0", "", false});
     boxes.Expect("Air temp<=40", kResultNo);
