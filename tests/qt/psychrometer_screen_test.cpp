@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -188,6 +189,21 @@ TEST_F(PsychrometerScreenTest, HelpOpensThePsychrometerPageInTheLanguageInForce)
     ASSERT_EQ(help.opened.size(), std::size_t(2));
     EXPECT_NE(help.opened[0].find("Capter11-6_E.htm"), std::string::npos);
     EXPECT_NE(help.opened[1].find("Capter11-6_J.htm"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PsychrometerScreenTest, CaptionsFollowALanguageSwitchWhileTheScreenIsOpen) {
+    CCountDewDlg screen(app, {"", "", "", "", "", false});
+    auto frame = [&screen](int id) { return screen.findChild<QGroupBox*>(QString::number(id))->title(); };
+    EXPECT_EQ(frame(7000), "Dry-bulb");
+    app.settings.Language = 1;
+    LanguageEvents::Instance().Announce(1);
+    EXPECT_EQ(frame(7000), QString::fromUtf8("乾球"));
+    EXPECT_EQ(screen.windowTitle(), QString::fromUtf8("気温・湿球温度"));
+    EXPECT_EQ(screen.findChild<QAbstractButton*>("7008")->text(), QString::fromUtf8("湿球は氷結している"));
 }
 
 }  // namespace
