@@ -6,6 +6,7 @@
 #include "screens/qt/CCloudAgeDlg.h"
 #include "screens/qt/CCloudHeightDlg.h"
 #include "screens/qt/CCloudTypeDlg.h"
+#include "screens/qt/CCountDewDlg.h"
 #include "screens/qt/CDvDsDlg.h"
 #include "screens/qt/CEyeShotDlg.h"
 #include "screens/qt/CICECiDlg.h"
@@ -16,6 +17,8 @@
 #include "screens/qt/CPastWeatherDlg1.h"
 #include "screens/qt/CSeaIceDialog.h"
 #include "screens/qt/CSea_SurfaceTemperatureDlg.h"
+#include "screens/qt/CTemperatureAndDewDlg.h"
+#include "screens/qt/CThumidityDlg.h"
 #include "screens/qt/CUTCTimeDlg1.h"
 
 // Each screen: its dialog built over the form with the values, run modally,
@@ -68,14 +71,12 @@ bool QtAuxScreens::Tendency(TendencyValues& v) {
 
 bool QtAuxScreens::Psychrometer(PsychrometerValues& v) {
     // CCountDewDlg, dialog 195.
-    (void)v;
-    return false;
+    return runPicker<CCountDewDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::Hygrometer(HygrometerValues& v) {
     // CTemperatureAndDewDlg, dialog 145.
-    (void)v;
-    return false;
+    return runPicker<CTemperatureAndDewDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::SeaTemperature(SeaTemperatureValues& v) {
@@ -179,6 +180,5 @@ bool QtAuxScreens::TrueWind(TrueWindValues& v) {
 
 bool QtAuxScreens::Humidity(HumidityValues& v) {
     // CThumidityDlg, dialog 39027.
-    (void)v;
-    return false;
+    return runPicker<CThumidityDlg>(m_app, m_parent, v);
 }

@@ -153,3 +153,34 @@ TEST(AuxScreenWindow, TheRealTimeScreenPutsTheChosenDateIntoTheForm) {
     EXPECT_EQ(f.window->logic().record.YY, "27");
     EXPECT_TRUE(f.shown(fid::GYYGGiw).startsWith("27")) << f.shown(fid::GYYGGiw).toStdString();
 }
+
+// F1 in the air temperature opens the program's psychrometer screen with the
+// form's readings; the officer picks 16 whole degrees and presses OK: the
+// field, the record's TTT and 1SnTTT follow.
+TEST(AuxScreenWindow, TheRealPsychrometerScreenPutsItsReadingIntoTheForm) {
+    AuxWindow f;
+    QtAuxScreens real(f.app, f.window.get());
+    f.window->SetAuxScreens(real);
+    for (const auto& [id, text] : {std::pair{fid::AirTemp, "15.2"}, {fid::WetBulb, "12.0"}}) {
+        f.control(id)->setFocus(Qt::MouseFocusReason);
+        auto* edit = qobject_cast<QLineEdit*>(f.control(id));
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    f.control(fid::AirTemp)->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(f.focusId(), fid::AirTemp);
+    QString openedWhole;
+    ScreenScript officer;
+    officer.Then("195", [&openedWhole](QWidget& screen) {
+        auto* dryWhole = qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1127"));
+        openedWhole = dryWhole->currentText();
+        dryWhole->setCurrentText("16");
+        qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("7012"))->click();  // OK
+    });
+    QTest::keyClick(f.window->focusWidget(), Qt::Key_F1);
+    QTRY_VERIFY(officer.Done());
+    EXPECT_EQ(openedWhole, QStringLiteral("15"));
+    EXPECT_EQ(f.shown(fid::AirTemp).toStdString(), "16.2");
+    EXPECT_EQ(f.window->logic().record.TTT, "162");
+    EXPECT_EQ(f.shown(fid::G1SnTTT).toStdString(), "10162");
+}
