@@ -76,23 +76,9 @@ void CCountDewDlg::buildLayout() {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(MakeControl<QLabel>(this, kGuide));
     auto combo = [this](QWidget* frame, int id, int length, const QStringList& entries) {
-        auto* box = MakeControl<QComboBox>(frame, id);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(entries);
-        box->setCurrentIndex(-1);
-        box->lineEdit()->setMaxLength(length);
-        box->setMinimumWidth(70);
-        box->installEventFilter(this);
-        return box;
+        return MakeTypingList(frame, id, length, entries, this);
     };
-    // "-0" holds the temperatures from -0.9 to -0.1.
-    QStringList degrees;
-    for (int d = -40; d <= -1; ++d) degrees << QString::number(d);
-    degrees << "-0";
-    for (int d = 0; d <= 60; ++d) degrees << QString::number(d);
-    QStringList tenths;
-    for (int t = 0; t <= 9; ++t) tenths << QString::number(t);
+    const QStringList degrees = ThermometerDegrees(), tenths = TenthsEntries();
 
     auto* dryFrame = MakeControl<QGroupBox>(this, kDryFrame);
     auto* dryGrid = new QGridLayout(dryFrame);
@@ -229,12 +215,7 @@ bool CCountDewDlg::eventFilter(QObject* watched, QEvent* event) {
 
 bool CCountDewDlg::refuse(QComboBox* box, int id) {
     m_errorBox = box;
-    m_app.ShowErrorBox("", id);
-    const bool was = std::exchange(m_inRefusal, true);
-    box->setFocus(Qt::OtherFocusReason);
-    box->lineEdit()->selectAll();
-    m_inRefusal = was;
-    return false;
+    return RefuseInBox(m_app, box, id, m_inRefusal);
 }
 
 bool CCountDewDlg::CheckBox(QComboBox* box) {

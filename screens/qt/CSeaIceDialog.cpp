@@ -79,13 +79,9 @@ void CSeaIceDialog::buildLayout() {
 
     auto* thicknessFrame = MakeControl<QGroupBox>(frame, kThicknessFrame);
     auto* row = new QHBoxLayout(thicknessFrame);
-    m_thickness = MakeControl<QComboBox>(thicknessFrame, kThickness);
-    m_thickness->setEditable(true);
-    m_thickness->setInsertPolicy(QComboBox::NoInsert);
-    for (const std::string& e : IceThicknessEntries()) m_thickness->addItem(QString::fromStdString(e));
-    m_thickness->setCurrentIndex(-1);
-    m_thickness->lineEdit()->setMaxLength(4);
-    m_thickness->setMinimumWidth(80);
+    QStringList thicknesses;
+    for (const std::string& e : IceThicknessEntries()) thicknesses << QString::fromStdString(e);
+    m_thickness = MakeTypingList(thicknessFrame, kThickness, 4, thicknesses, nullptr, 80);
     row->addWidget(m_thickness);
     row->addWidget(MakeControl<QLabel>(thicknessFrame, kThicknessUnit));
     row->addStretch();

@@ -64,23 +64,13 @@ void CSea_SurfaceTemperatureDlg::buildLayout() {
     auto* outer = new QVBoxLayout(this);
     auto* frame = MakeControl<QGroupBox>(this, kFrame);
     auto* grid = new QGridLayout(frame);
-    auto combo = [this, frame](int id, int length, QStringList entries) {
-        auto* box = MakeControl<QComboBox>(frame, id);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(entries);
-        box->setCurrentIndex(-1);
-        box->lineEdit()->setMaxLength(length);
-        box->setMinimumWidth(70);
-        box->installEventFilter(this);
-        return box;
+    auto combo = [this, frame](int id, int length, const QStringList& entries) {
+        return MakeTypingList(frame, id, length, entries, this);
     };
     QStringList degrees{"-2", "-1", "-0"};
     for (int d = 0; d <= 37; ++d) degrees << QString::number(d);
-    QStringList tenths;
-    for (int t = 0; t <= 9; ++t) tenths << QString::number(t);
     m_degrees = combo(kDegrees, 2, degrees);
-    m_tenths = combo(kTenths, 1, tenths);
+    m_tenths = combo(kTenths, 1, TenthsEntries());
     grid->addWidget(m_degrees, 0, 0);
     grid->addWidget(MakeControl<QLabel>(frame, kDegreesUnit), 0, 1);
     grid->addWidget(m_tenths, 0, 2);
@@ -152,12 +142,7 @@ bool CSea_SurfaceTemperatureDlg::eventFilter(QObject* watched, QEvent* event) {
 
 bool CSea_SurfaceTemperatureDlg::refuse(QComboBox* box) {
     m_errorField = box == m_degrees ? kDegrees : kTenths;
-    m_app.ShowErrorBox("", msg::SeaTempOutOfRange);
-    const bool was = std::exchange(m_inRefusal, true);
-    box->setFocus(Qt::OtherFocusReason);
-    box->lineEdit()->selectAll();
-    m_inRefusal = was;
-    return false;
+    return RefuseInBox(m_app, box, msg::SeaTempOutOfRange, m_inRefusal);
 }
 
 bool CSea_SurfaceTemperatureDlg::CheckDegrees() {

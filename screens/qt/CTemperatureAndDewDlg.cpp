@@ -67,26 +67,13 @@ QWidget* CTemperatureAndDewDlg::control(int id) const {
 void CTemperatureAndDewDlg::buildLayout() {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(MakeControl<QLabel>(this, kGuide));
-    QStringList degrees;
-    for (int d = -40; d <= -1; ++d) degrees << QString::number(d);
-    degrees << "-0";  // -0.9 to -0.1
-    for (int d = 0; d <= 60; ++d) degrees << QString::number(d);
-    QStringList tenths;
-    for (int t = 0; t <= 9; ++t) tenths << QString::number(t);
+    const QStringList degrees = ThermometerDegrees(), tenths = TenthsEntries();
     auto frame = [&](int frameId, int wholeId, int unitId, int tenthsId, int tenthsUnitId, int checkId,
                      QComboBox*& whole, QComboBox*& tenth, QCheckBox*& check) {
         auto* box = MakeControl<QGroupBox>(this, frameId);
         auto* grid = new QGridLayout(box);
         auto combo = [this, box](int id, int length, const QStringList& entries) {
-            auto* c = MakeControl<QComboBox>(box, id);
-            c->setEditable(true);
-            c->setInsertPolicy(QComboBox::NoInsert);
-            c->addItems(entries);
-            c->setCurrentIndex(-1);
-            c->lineEdit()->setMaxLength(length);
-            c->setMinimumWidth(70);
-            c->installEventFilter(this);
-            return c;
+            return MakeTypingList(box, id, length, entries, this);
         };
         whole = combo(wholeId, 3, degrees);
         tenth = combo(tenthsId, 1, tenths);
@@ -162,12 +149,7 @@ bool CTemperatureAndDewDlg::eventFilter(QObject* watched, QEvent* event) {
 
 bool CTemperatureAndDewDlg::refuse(QComboBox* box, int id) {
     m_errorBox = box;
-    m_app.ShowErrorBox("", id);
-    const bool was = std::exchange(m_inRefusal, true);
-    box->setFocus(Qt::OtherFocusReason);
-    box->lineEdit()->selectAll();
-    m_inRefusal = was;
-    return false;
+    return RefuseInBox(m_app, box, id, m_inRefusal);
 }
 
 bool CTemperatureAndDewDlg::CheckBox(QComboBox* box) {

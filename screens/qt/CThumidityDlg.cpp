@@ -59,20 +59,11 @@ void CThumidityDlg::buildLayout() {
     auto* frame = MakeControl<QGroupBox>(this, kFrame);
     auto* grid = new QGridLayout(frame);
     auto combo = [this, frame](int id, int length, const QStringList& entries) {
-        auto* c = MakeControl<QComboBox>(frame, id);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->addItems(entries);
-        c->setCurrentIndex(-1);
-        c->lineEdit()->setMaxLength(length);
-        c->setMinimumWidth(70);
-        c->installEventFilter(this);
-        return c;
+        return MakeTypingList(frame, id, length, entries, this);
     };
     QStringList percent;
     for (int p = 0; p <= 100; ++p) percent << QString("%1").arg(p, 2, 10, QChar('0'));
-    QStringList tenths;
-    for (int t = 0; t <= 9; ++t) tenths << QString::number(t);
+    const QStringList tenths = TenthsEntries();
     m_whole = combo(kWhole, 3, percent);
     m_tenths = combo(kTenths, 1, tenths);
     grid->addWidget(m_whole, 0, 0);
@@ -123,12 +114,7 @@ bool CThumidityDlg::eventFilter(QObject* watched, QEvent* event) {
 
 bool CThumidityDlg::refuse(QComboBox* box) {
     m_errorBox = box;
-    m_app.ShowErrorBox("", msg::HumidityOutOfRange);
-    const bool was = std::exchange(m_inRefusal, true);
-    box->setFocus(Qt::OtherFocusReason);
-    box->lineEdit()->selectAll();
-    m_inRefusal = was;
-    return false;
+    return RefuseInBox(m_app, box, msg::HumidityOutOfRange, m_inRefusal);
 }
 
 bool CThumidityDlg::CheckBox(QComboBox* box) {

@@ -1,11 +1,17 @@
 #pragma once
 // Small pieces the code pickers share: a control named by its resource id,
-// and a list refilled without telling the screen a line was chosen.
+// a list refilled without telling the screen a line was chosen, the editable
+// lists of the reading screens and their refusal.
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
+
+#include "app/CDeruridaApp.h"
 
 template <class Control>
 Control* MakeControl(QWidget* parent, int id) {
@@ -33,4 +39,50 @@ inline void RefillList(QListWidget* list, const QStringList& lines, int row) {
     // off at the edge would hide what the figure means.
     const int wanted = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24;
     if (wanted > list->minimumWidth()) list->setMinimumWidth(wanted);
+}
+
+// An editable list the officer may also type into: nothing chosen at first,
+// at most maxLength characters; leaveFilter (the screen) watches it lose the
+// focus, where the screen checks what was typed.
+inline QComboBox* MakeTypingList(QWidget* parent, int id, int maxLength, const QStringList& entries,
+                                 QObject* leaveFilter = nullptr, int minimumWidth = 70) {
+    auto* box = MakeControl<QComboBox>(parent, id);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
+    box->lineEdit()->setMaxLength(maxLength);
+    box->setMinimumWidth(minimumWidth);
+    if (leaveFilter) box->installEventFilter(leaveFilter);
+    return box;
+}
+
+// The whole degrees of a thermometer reading: -40 to 60, with "-0" for the
+// readings from -0.9 to -0.1.
+inline QStringList ThermometerDegrees() {
+    QStringList degrees;
+    for (int d = -40; d <= -1; ++d) degrees << QString::number(d);
+    degrees << "-0";
+    for (int d = 0; d <= 60; ++d) degrees << QString::number(d);
+    return degrees;
+}
+
+// The tenths of a reading, "0" to "9".
+inline QStringList TenthsEntries() {
+    QStringList tenths;
+    for (int t = 0; t <= 9; ++t) tenths << QString::number(t);
+    return tenths;
+}
+
+// A refused text: the message, then the focus back in the box with the text
+// selected, so the officer's next key replaces it. inRefusal holds the
+// screen's leave checks off while the focus goes back. Always false, the
+// result of the check.
+inline bool RefuseInBox(CDeruridaApp& app, QComboBox* box, int messageId, bool& inRefusal) {
+    app.ShowErrorBox("", messageId);
+    const bool was = std::exchange(inRefusal, true);
+    box->setFocus(Qt::OtherFocusReason);
+    box->lineEdit()->selectAll();
+    inRefusal = was;
+    return false;
 }
