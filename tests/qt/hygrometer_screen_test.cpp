@@ -16,38 +16,13 @@
 #include "platform/fake/FakePlatform.h"
 #include "screens/qt/CTemperatureAndDewDlg.h"
 #include "support/RecordingHelp.h"
+#include "support/ScreenFixture.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 
 namespace {
 
-class HygrometerScreenTest : public ::testing::Test {
-  protected:
-    HygrometerScreenTest() {
-        app.settings.Language = 0;
-        app.SetBoxPresenter(&boxes);
-        app.SetHelpViewer(&help);
-    }
-    ~HygrometerScreenTest() override { LanguageEvents::Instance().Announce(0); }
-
-    static int Run(QDialog& screen, const std::function<void()>& act) {
-        ScreenScript officer;
-        officer.Then(screen, [&act](QWidget&) { act(); });
-        return screen.exec();
-    }
-    static void Click(QDialog& s, int id) {
-        auto* b = s.findChild<QAbstractButton*>(QString::number(id));
-        ASSERT_NE(b, nullptr) << id;
-        b->click();
-    }
-    static QComboBox* Box(QDialog& s, int id) { return s.findChild<QComboBox*>(QString::number(id)); }
-
-    FakePlatform platform;
-    FileStartupSteps steps{platform.clock};
-    CDeruridaApp app{platform.services(), steps};
-    ScriptedPresenter boxes;
-    RecordingHelp help;
-};
+class HygrometerScreenTest : public ScreenFixture {};
 
 TEST_F(HygrometerScreenTest, OpensOnTheReadingsAndOkHandsThemBackWithTheRecordsWetBulb) {
     CTemperatureAndDewDlg screen(app, {"0", "5", "-0", "5", "1012.5", "1", "012"});

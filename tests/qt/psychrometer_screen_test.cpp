@@ -18,41 +18,13 @@
 #include "platform/fake/FakePlatform.h"
 #include "screens/qt/CCountDewDlg.h"
 #include "support/RecordingHelp.h"
+#include "support/ScreenFixture.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 
 namespace {
 
-class PsychrometerScreenTest : public ::testing::Test {
-  protected:
-    PsychrometerScreenTest() {
-        app.settings.Language = 0;
-        app.SetBoxPresenter(&boxes);
-        app.SetHelpViewer(&help);
-    }
-    ~PsychrometerScreenTest() override { LanguageEvents::Instance().Announce(0); }
-
-    static int Run(QDialog& screen, const std::function<void()>& act) {
-        ScreenScript officer;
-        officer.Then(screen, [&act](QWidget&) { act(); });
-        return screen.exec();
-    }
-    static void Click(QDialog& s, int id) {
-        auto* b = s.findChild<QAbstractButton*>(QString::number(id));
-        ASSERT_NE(b, nullptr) << id;
-        b->click();
-    }
-    static QComboBox* Box(QDialog& s, int id) { return s.findChild<QComboBox*>(QString::number(id)); }
-    static bool Checked(QDialog& s, int id) {
-        return s.findChild<QAbstractButton*>(QString::number(id))->isChecked();
-    }
-
-    FakePlatform platform;
-    FileStartupSteps steps{platform.clock};
-    CDeruridaApp app{platform.services(), steps};
-    ScriptedPresenter boxes;
-    RecordingHelp help;
-};
+class PsychrometerScreenTest : public ScreenFixture {};
 
 TEST_F(PsychrometerScreenTest, OpensOnTheTrimmedReadingsAndOkHandsThemBack) {
     CCountDewDlg screen(app, {" -0", "5", "-1 ", "", "1012.5", true});

@@ -18,6 +18,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "screens/qt/CUTCTimeDlg1.h"
 #include "support/RecordingHelp.h"
+#include "support/ScreenFixture.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 
@@ -25,24 +26,15 @@ namespace {
 
 enum { kYear = 1216, kMonth = 1217, kDay = 1218, kHour = 1219, kCancel = 20005, kOk = 20006, kHelp = 20007 };
 
-class UtcTimeScreen : public ::testing::Test {
+class UtcTimeScreen : public ScreenFixture {
   protected:
     UtcTimeScreen() {
-        app.settings.Language = 0;
-        app.SetBoxPresenter(&boxes);
-        app.SetHelpViewer(&help);
         // Local time is nine hours ahead: a screen that read the local clock
         // would show the 4th, hour 03.
         platform.clock.local = {2012, 3, 4, 3, 20, 0};
         platform.clock.utc = {2012, 3, 3, 18, 20, 0};
     }
-    ~UtcTimeScreen() override { LanguageEvents::Instance().Announce(0); }
 
-    static int Run(QDialog& screen, const std::function<void()>& act) {
-        ScreenScript officer;
-        officer.Then(screen, [&act](QWidget&) { act(); });
-        return screen.exec();
-    }
     static void Show(QDialog& d) {
         d.show();
         d.activateWindow();
@@ -55,12 +47,6 @@ class UtcTimeScreen : public ::testing::Test {
         return {Year(s)->text().toStdString(), Box(s, kMonth)->currentText().toStdString(),
                 Box(s, kDay)->currentText().toStdString(), Box(s, kHour)->currentText().toStdString()};
     }
-
-    FakePlatform platform;
-    FileStartupSteps steps{platform.clock};
-    CDeruridaApp app{platform.services(), steps};
-    ScriptedPresenter boxes;
-    RecordingHelp help;
 };
 
 TEST_F(UtcTimeScreen, EmptyValuesShowTheClocksUtcDateAndHour) {

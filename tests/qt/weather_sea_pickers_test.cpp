@@ -25,34 +25,14 @@
 #include "screens/qt/CSeaIceDialog.h"
 #include "screens/qt/CSea_SurfaceTemperatureDlg.h"
 #include "support/RecordingHelp.h"
+#include "support/ScreenFixture.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 
 namespace {
 
-class WeatherSeaPickers : public ::testing::Test {
+class WeatherSeaPickers : public ScreenFixture {
   protected:
-    WeatherSeaPickers() {
-        app.settings.Language = 0;
-        app.SetBoxPresenter(&boxes);
-        app.SetHelpViewer(&help);
-    }
-    ~WeatherSeaPickers() override { LanguageEvents::Instance().Announce(0); }
-
-    // Runs screen modally; act is done inside it, as the officer would.
-    static int Run(QDialog& screen, const std::function<void()>& act) {
-        ScreenScript officer;
-        officer.Then(screen, [&act](QWidget&) { act(); });
-        return screen.exec();
-    }
-    static void Click(QDialog& s, int id) {
-        auto* b = s.findChild<QAbstractButton*>(QString::number(id));
-        ASSERT_NE(b, nullptr) << id;
-        b->click();
-    }
-    static bool Checked(QDialog& s, int id) {
-        return s.findChild<QAbstractButton*>(QString::number(id))->isChecked();
-    }
     static QListWidget* List(QDialog& s, int id) { return s.findChild<QListWidget*>(QString::number(id)); }
     // The language switch the form's language command makes.
     void Switch(int language) {
@@ -66,12 +46,6 @@ class WeatherSeaPickers : public ::testing::Test {
         if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
         return {};
     }
-
-    FakePlatform platform;
-    FileStartupSteps steps{platform.clock};
-    CDeruridaApp app{platform.services(), steps};
-    ScriptedPresenter boxes;
-    RecordingHelp help;
 };
 
 TEST_F(WeatherSeaPickers, PresentWeatherOpensOnTheValueAndOkReturnsIt) {
