@@ -15,10 +15,11 @@ namespace groupdecoders {
 
 namespace {
 
-// A period or height pair of a wave group: "**" (not entered) or figures,
-// "/" or blanks.
+// A period or height pair of a wave group: "**" or blanks alone (not
+// entered), or figures and "/". A blank among figures (" 5") is no code
+// figure: it would go out as a blank inside a five-figure group.
 bool waveElement(const std::string& e) {
-    return e == "**" || Figures(e, "/ ");
+    return e == "**" || e.find_first_not_of(' ') == std::string::npos || Figures(e, "/");
 }
 
 int number(const std::string& code) {
