@@ -170,6 +170,8 @@ bool decodeiRiXhVV(CDeruridaDlg& form) {
     form.MarkModified();
     if (g.size() != 5 || g[0] != '4' || !Figures(g.substr(2), "*/")) return RefuseGroup(form, id);
     const std::string h = Element(g, 2, 1), vv = Element(g, 3, 2);
+    // "8*" is half a visibility: refused, loaded or typed, as it is no code figure.
+    if (vv.find('*') != std::string::npos) return RefuseGroup(form, id, msg::VisibilityOutOfRange);
     if (!form.silent && !vv.empty() && vv != "//" && (!AllDigits(vv) || vv[0] != '9'))
         return RefuseGroup(form, id, msg::VisibilityOutOfRange);
     r.h = h;

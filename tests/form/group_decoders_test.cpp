@@ -311,6 +311,7 @@ TEST(GroupDecoders, AMalformedOrOutOfRangeGroupIsRefusedAndNothingStored) {
         {"QcLoLoLoLo: 181 degrees", fid::GQcLoLoLoLo, "11810", 35002},
         {"iRiXhVV: indicator", fid::GiRiXhVV, "51697", 35002},
         {"iRiXhVV: VV below 90", fid::GiRiXhVV, "41650", 35200},
+        {"iRiXhVV: half a visibility", fid::GiRiXhVV, "4128*", 35200},
         {"Nddff: dd 00 with wind", fid::GNddff, "50012", 35002},
         {"Nddff: dd 37", fid::GNddff, "53712", 35002},
         {"1SnTTT: Sn must be 0 or 1", fid::G1SnTTT, "12345", 35002},
@@ -404,6 +405,11 @@ TEST(GroupDecoders, ABatchShowsNoBoxStoresNothingMalformedAndKeepsTheErrorFlag) 
     EXPECT_TRUE(f.Decode(fid::G0SsTwTwTw, "01023"));
     EXPECT_EQ(f.form.record.TwTwTw, "023");
     EXPECT_EQ(f.app.errorFlag, 1);
+    // But half an element is no code figure, in a batch too.
+    EXPECT_FALSE(f.Decode(fid::GiRiXhVV, "4128*"));
+    EXPECT_EQ(f.form.record.VV, "");
+    EXPECT_FALSE(f.Decode(fid::G2PwPwHwHw, "2 081"));
+    EXPECT_EQ(f.form.record.PwPw, "");
 }
 
 // Fault: the 9GGgg decoder stored the hour before it checked the minutes and
