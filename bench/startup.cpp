@@ -12,13 +12,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/FixedDataFile.h"
 #include "bench/BenchMain.h"
-#include "tests/support/TestShip.h"
+#include "tests/support/ShipDataRoot.h"
 
 extern char** environ;
 
@@ -38,19 +36,9 @@ double RunSeconds(const char* exe, const std::vector<std::string>& env, const ch
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A ship fully set up: settings, folders, fixed data and observation items, so
-// that start-up runs every step and opens the window without asking.
 std::string MakeShipRoot() {
-    namespace fs = std::filesystem;
-    std::string root = (fs::temp_directory_path() / "zerudi-bench-root").string();
-    fs::remove_all(root);
-    fs::create_directories(root + "/zerudi/file");
-    fs::create_directories(root + "/reports");
-    fs::create_directories(root + "/log");
-    std::ofstream(root + "/zerudi/zerudi.ini")
-        << "[ZERUDI]\nLANG=ENG\nTLX=" << root << "/reports/\nLOG=" << root << "/log/\n";
-    std::ofstream(root + "/zerudi/file/MOKSDATA.DAT") << "000000000011";
-    WriteFixedDataFile(root + "/zerudi/file/FIXDATA.DAT", testship::FixedData(), DateTime{2013, 11, 28});
+    std::string root = (std::filesystem::temp_directory_path() / "zerudi-bench-root").string();
+    WriteShipDataRoot(root);
     return root;
 }
 

@@ -1,7 +1,5 @@
 #include "app/qt/QtStartupScreens.h"
 
-#include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -38,7 +36,5 @@ void QtStartupScreens::RunMainForm(CDeruridaApp& app) {
     // stands over the locked form.
     window.show();
     window.openNewObservation();
-    // For the start-up benchmark: close as soon as the first window is up.
-    if (std::getenv("ZERUDI_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &window, &QDialog::accept);
     window.exec();
 }

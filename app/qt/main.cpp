@@ -1,6 +1,9 @@
 // The program: the application object over the Linux platform services and
 // the Qt screens.
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,9 +13,40 @@
 #include "app/qt/QtStartupScreens.h"
 #include "platform/qt/QtLocale.h"
 
+namespace {
+
+// ZERUDI_QUIT_WHEN_SHOWN: the program says which window it showed first and
+// ends there, for the start-up benchmark and the check of an installed copy.
+class FirstWindowReporter : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!m_seen && event->type() == QEvent::Show && widget && widget->isWindow()) {
+            m_seen = true;
+            std::printf("zerudi: first window %s %s\n", widget->metaObject()->className(),
+                        qPrintable(widget->objectName()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+  private:
+    bool m_seen = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName("zerudi");
+    QGuiApplication::setDesktopFileName("zerudi");
+    // The sizes are read only when a window manager asks for the icon.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/%1/zerudi.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    FirstWindowReporter reporter;
+    if (std::getenv("ZERUDI_QUIT_WHEN_SHOWN")) qt.installEventFilter(&reporter);
 
     SystemPaths paths;
     SystemDrives drives;
