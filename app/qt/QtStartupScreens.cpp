@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/CDeruridaApp.h"
+#include "app/ObservationItemsFile.h"
 #include "app/qt/CKeyObserveDlg.h"
 #include "form/qt/DeruridaDlgWindow.h"
 #include "form/qt/ShipSettingsScreens.h"
@@ -24,6 +25,14 @@ bool QtStartupScreens::FixedDataScreen(const std::string& path, FixedShipData& v
 bool QtStartupScreens::ObservationItemsScreen(const std::string& path, bool fileExisted,
                                               ObservationItems& values) {
     if (!m_app) return false;
+    // Switches read whole at start-up are taken unseen, without building the screen.
+    if (fileExisted) {
+        ObservationItems read;
+        if (ObservationItemsScreenAcceptsUnseen(true, ReadObservationItemsFile(path, read))) {
+            values = read;
+            return true;
+        }
+    }
     CKeyObserveDlg screen(*m_app, path, fileExisted, nullptr);
     const bool ok = screen.Run() == QDialog::Accepted;
     values = screen.Items();

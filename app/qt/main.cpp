@@ -1,7 +1,6 @@
 // The program: the application object over the Linux platform services and
 // the Qt screens.
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/qt/BoxScreens.h"
 #include "app/qt/HelpWindow.h"
+#include "app/qt/ProgramIcon.h"
 #include "app/qt/QtStartupScreens.h"
 #include "platform/qt/QtLocale.h"
 
@@ -41,10 +41,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName("zerudi");
     QGuiApplication::setDesktopFileName("zerudi");
-    // The sizes are read only when a window manager asks for the icon.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QString(":/icons/%1/zerudi.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
     FirstWindowReporter reporter;
     if (std::getenv("ZERUDI_QUIT_WHEN_SHOWN")) qt.installEventFilter(&reporter);
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/qt/HelpWindow.h"
+#include "app/qt/ProgramIcon.h"
 #include "platform/Paths.h"
 #include "support/ShipDataRoot.h"
 #include "support/TempDir.h"
@@ -87,6 +88,20 @@ TEST(InstalledCopy, ItsHelpFilesOpenAPageInBothLanguages) {
         ASSERT_TRUE(ship.app.ShowHelpTopic("Zerudi", "Capter11-1_J.htm", "Capter11-1_E.htm"));
         ASSERT_NE(viewer.window(), nullptr);
         EXPECT_GT(viewer.window()->browser()->toPlainText().size(), 200);
+    }
+}
+
+// The windows' icon is the desktop's: every size a title bar, a task bar or
+// a switcher asks for comes from a drawn size, none is blank.
+TEST(InstalledCopy, TheWindowIconHasADrawnPictureForEverySizeAskedFor) {
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 20, 32, 48, 100, 256, 512}) {
+        SCOPED_TRACE(size);
+        const QImage picture = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(picture.size(), QSize(size, size));
+        // The sea at the bottom is dark blue, whatever the size.
+        const QColor sea = picture.pixelColor(size / 2, size * 9 / 10);
+        EXPECT_GT(sea.blue(), sea.red() + 30);
     }
 }
 
