@@ -45,6 +45,26 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 smoke_benchmarks build
 echo "== format"
 cmake --build build --target check-format || { echo "zerudi: code differs from .clang-format; run: cmake --build build --target format" >&2; status=1; }
+# The Debian package: built, checked by lintian, unpacked, and the unpacked
+# program started on an empty and on a set-up data root, its sea map and help
+# found in its own share/zerudi.
+check_package() {
+  local dir=$1 deb unpacked
+  echo "== package"
+  rm -f "$dir"/zerudi_*.deb
+  cmake --build "$dir" --target package >/dev/null || { echo "zerudi: the package was not built" >&2; status=1; return; }
+  deb=$(ls "$dir"/zerudi_1.0.0_amd64.deb)
+  if lintian --fail-on error "$deb"; then :; else echo "zerudi: lintian found errors in $deb" >&2; status=1; fi
+  appstreamcli validate --no-net resources/desktop/io.github.zerudi.metainfo.xml >/dev/null ||
+    { echo "zerudi: the AppStream metainfo does not validate" >&2; status=1; }
+  unpacked=$(mktemp -d)
+  dpkg-deb -x "$deb" "$unpacked"
+  (cd "$dir/bin" && ZERUDI_PROGRAM_UNDER_TEST="$unpacked/usr/bin/zerudi" ./zerudi_qt_tests --gtest_filter='InstalledCopy.*') ||
+    { echo "zerudi: the unpacked program failed its checks" >&2; status=1; }
+  rm -rf "$unpacked"
+}
+
+check_package build
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DZERUDI_SANITIZE=ON -DZERUDI_BENCH=OFF
 CC=clang CXX=clang++ run_suite build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERUDI_FUZZ=ON
 

@@ -18,11 +18,20 @@ std::string SystemPaths::dataRoot() const {
     return WithTrailingSlash(std::string(home && *home ? home : ".") + "/.local/share");
 }
 
+std::string ProgramDataFolder(const std::string& exeFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (exeFolder.empty() || fs::exists(fs::path(exeFolder) / "zerudi.ini", ec)) return exeFolder;
+    const fs::path shared = (fs::path(exeFolder) / ".." / "share" / "zerudi").lexically_normal();
+    if (fs::is_directory(shared, ec)) return WithTrailingSlash(shared.string());
+    return exeFolder;
+}
+
 std::string SystemPaths::programFolder() const {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || !exe.has_parent_path()) return currentFolder();
-    return WithTrailingSlash(exe.parent_path().string());
+    return ProgramDataFolder(WithTrailingSlash(exe.parent_path().string()));
 }
 
 std::string SystemPaths::currentFolder() const {

@@ -10,6 +10,7 @@ ZERUDI_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   locales xvfb xauth
+  dpkg-dev lintian appstream
 )
 
 zerudi_missing_packages() {

@@ -1,11 +1,10 @@
 #include "app/qt/QtStartupScreens.h"
 
-#include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "app/CDeruridaApp.h"
+#include "app/ObservationItemsFile.h"
 #include "app/qt/CKeyObserveDlg.h"
 #include "form/qt/DeruridaDlgWindow.h"
 #include "form/qt/ShipSettingsScreens.h"
@@ -26,6 +25,14 @@ bool QtStartupScreens::FixedDataScreen(const std::string& path, FixedShipData& v
 bool QtStartupScreens::ObservationItemsScreen(const std::string& path, bool fileExisted,
                                               ObservationItems& values) {
     if (!m_app) return false;
+    // Switches read whole at start-up are taken unseen, without building the screen.
+    if (fileExisted) {
+        ObservationItems read;
+        if (ObservationItemsScreenAcceptsUnseen(true, ReadObservationItemsFile(path, read))) {
+            values = read;
+            return true;
+        }
+    }
     CKeyObserveDlg screen(*m_app, path, fileExisted, nullptr);
     const bool ok = screen.Run() == QDialog::Accepted;
     values = screen.Items();
@@ -38,7 +45,5 @@ void QtStartupScreens::RunMainForm(CDeruridaApp& app) {
     // stands over the locked form.
     window.show();
     window.openNewObservation();
-    // For the start-up benchmark: close as soon as the first window is up.
-    if (std::getenv("ZERUDI_QUIT_WHEN_SHOWN")) QTimer::singleShot(0, &window, &QDialog::accept);
     window.exec();
 }

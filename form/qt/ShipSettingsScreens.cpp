@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "app/CDeruridaApp.h"
+#include "app/FixedDataFile.h"
 #include "app/qt/CFixDataDlg.h"
 #include "app/qt/CKeyObserveDlg.h"
 #include "app/qt/CVosClimDlg.h"
@@ -19,6 +20,20 @@ bool SelectSaveFolder(CDeruridaApp& app, FolderKind kind, const std::string& cur
 }
 
 bool RunFixedDataScreen(CDeruridaApp& app, bool startUpFileExisted, FixedShipData& values, QWidget* parent) {
+    // A file read whole at start-up is taken unseen: the screen, a hundred
+    // controls, is then not built at all.
+    if (startUpFileExisted) {
+        FixedShipData read;
+        read.DeckCargoHeight = values.DeckCargoHeight;
+        read.LoadLineDeparture = values.LoadLineDeparture;
+        const FixedDataReadResult result =
+            ReadFixedDataFile(app.settings.FixedDataPath, app.platform().clock.utcNow(), read);
+        if (FixedDataScreenAcceptsUnseen(true, result)) {
+            values = FixedDataFromScreen(read, TemperatureUnitRadioIndex(read.TemperatureUnit),
+                                         HumidityUnitRadioIndex(read.HumidityUnit));
+            return true;
+        }
+    }
     CFixDataDlg screen(app, parent);
     screen.SetFilePath(app.settings.FixedDataPath);
     screen.SetStartUp(startUpFileExisted);

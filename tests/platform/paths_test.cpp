@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace {
 
 // Sets environment variables for one test and puts them back afterwards.
@@ -63,6 +65,24 @@ TEST(Paths, ProgramFolderIsTheFolderOfTheRunningExecutable) {
     EXPECT_EQ(folder.back(), '/');
     EXPECT_EQ(WithTrailingSlash("/a//"), "/a//");
     EXPECT_EQ(WithTrailingSlash(""), "");
+}
+
+// The build folder holds the data beside the program; an installed copy in
+// /usr/bin finds it in /usr/share/zerudi.
+TEST(Paths, TheProgramsDataIsBesideItOrInShareZerudi) {
+    TempDir build;
+    WriteBytes(build / "bin/zerudi.ini", "[FOLDER]\n");
+    std::filesystem::create_directories(build / "share/zerudi");
+    EXPECT_EQ(ProgramDataFolder(build / "bin/"), build / "bin/");
+
+    TempDir usr;
+    std::filesystem::create_directories(usr / "bin");
+    WriteBytes(usr / "share/zerudi/zerudi.ini", "[FOLDER]\n");
+    EXPECT_EQ(ProgramDataFolder(usr / "bin/"), usr / "share/zerudi/");
+
+    // Neither: the program's own folder, where a missing file is then reported.
+    TempDir bare;
+    EXPECT_EQ(ProgramDataFolder(bare.path()), bare.path());
 }
 
 }  // namespace
