@@ -353,7 +353,6 @@ void CSwellWaveDlg::directionChosen(int swell) {
 }
 
 void CSwellWaveDlg::periodChosen(int swell) {
-    m_periodFocus = swell;
     const std::string length = WaveLengthForPeriod(text(m_period[swell - 1]).toStdString());
     if (!length.empty()) m_waveLength->setText(QString::fromStdString(length));
 }
