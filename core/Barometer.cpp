@@ -86,3 +86,10 @@ double BarometerCorrectionFromSeaLevel(const FixedShipData& card, const std::str
     // Solves S = P + I + (I + P) k for the correction S - P.
     return withinLimits((i + k * seaLevelHpa + i * k) / (1.0 + k), r);
 }
+
+double HumidityPressureHpa(const FixedShipData& card, const std::string& airTemperatureText,
+                           const std::string& readingText) {
+    const double readingHpa =
+        numtext::LeadingDouble(readingText.empty() ? std::string("1013.2") : readingText);
+    return readingHpa + BarometerCorrection(card, airTemperatureText, readingHpa);
+}

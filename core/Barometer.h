@@ -20,3 +20,10 @@ double BarometerCorrection(const FixedShipData& card, const std::string& airTemp
 // reading = seaLevelHpa - BarometerCorrectionFromSeaLevel(...).
 double BarometerCorrectionFromSeaLevel(const FixedShipData& card, const std::string& airTemperatureText,
                                        double seaLevelHpa);
+
+// The pressure (hPa) the psychrometer constant is taken at: the barometer
+// reading (readingText, the form's text) with its correction, or the standard
+// atmosphere's 1013.2 hPa while the barometer is not read. The same for the
+// form's dew point and for the figure its screen shows beside the readings.
+double HumidityPressureHpa(const FixedShipData& card, const std::string& airTemperatureText,
+                           const std::string& readingText);

@@ -62,3 +62,17 @@ HumidityFigures ComputedHumidityFigures(double rhPercent) {
         if (c != '.') h.record += c;
     return h;
 }
+
+TemperatureFigures PsychrometerDewPointFigures(double dryC, double wetC, bool iced, double pressureHpa) {
+    return DewPointFigures(iced ? DewPointPsychroIce(dryC, wetC, pressureHpa)
+                                : DewPointPsychro(dryC, wetC, pressureHpa));
+}
+
+HumidityFigures PsychrometerHumidityFigures(double dryC, double wetC, bool iced, double pressureHpa) {
+    return ComputedHumidityFigures(iced ? RhPsychroIce(dryC, wetC, pressureHpa)
+                                        : RhPsychro(dryC, wetC, pressureHpa));
+}
+
+HumidityFigures HygrometerHumidityFigures(double dryC, double dewPointC) {
+    return ComputedHumidityFigures(RhFromDewPoint(dryC, dewPointC));
+}

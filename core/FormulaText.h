@@ -33,3 +33,13 @@ struct HumidityFigures {
 // A computed relative humidity, written "%3.1f" and then rounded half up to a
 // whole percent, as the humidity resolution of computed values is 1 %.
 HumidityFigures ComputedHumidityFigures(double rhPercent);
+
+// The dew point and the relative humidity a psychrometer's dry and wet bulb
+// give (iced: the wet bulb is iced) at pressureHpa; empty texts when there is
+// no result. The form's figures and the ones its screen shows beside the
+// readings both come from here.
+TemperatureFigures PsychrometerDewPointFigures(double dryC, double wetC, bool iced, double pressureHpa);
+HumidityFigures PsychrometerHumidityFigures(double dryC, double wetC, bool iced, double pressureHpa);
+
+// The relative humidity from a dew-point hygrometer's dry bulb and dew point.
+HumidityFigures HygrometerHumidityFigures(double dryC, double dewPointC);

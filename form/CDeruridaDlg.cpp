@@ -103,7 +103,7 @@ void CDeruridaDlg::applyHumidityRule() {
         const double t = numtext::LeadingDouble(text[fid::DryBulb]);
         const double td = numtext::LeadingDouble(text[fid::DewPoint]);
         if (td <= t) {
-            const HumidityFigures rh = ComputedHumidityFigures(RhFromDewPoint(t, td));
+            const HumidityFigures rh = HygrometerHumidityFigures(t, td);
             if (!rh.record.empty()) {
                 text[fid::Humidity] = rh.display;
                 record.RelativeHumidity = rh.record;

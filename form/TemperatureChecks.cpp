@@ -61,10 +61,8 @@ bool anotherPressureOrTemperatureFailed(const CDeruridaDlg& form, int own) {
 // The psychrometer constant depends on the pressure: the station pressure the
 // barometer gives, or the standard atmosphere when it is not read yet.
 double humidityPressureHpa(CDeruridaDlg& form) {
-    std::string reading = form.FieldText(fid::Barometer);
-    if (reading.empty()) reading = "1013.2";
-    const double readingHpa = LeadingDouble(reading);
-    return readingHpa + BarometerCorrection(form.app().fixedData, ReductionAirTemperature(form), readingHpa);
+    return HumidityPressureHpa(form.app().fixedData, ReductionAirTemperature(form),
+                               form.FieldText(fid::Barometer));
 }
 
 // Both readings present and well formed; the values in degC.
@@ -430,9 +428,8 @@ bool NotAboveCheck(CDeruridaDlg& form, const std::string& lowerText, const std::
 void RecomputeDewPointFromPsychrometer(CDeruridaDlg& form) {
     double air = 0, wet = 0;
     if (!readingPair(form, fid::AirTemp, fid::WetBulb, air, wet) || wet > air) return;
-    const double p = humidityPressureHpa(form);
-    const double td = wetBulbIced(form) ? DewPointPsychroIce(air, wet, p) : DewPointPsychro(air, wet, p);
-    const TemperatureFigures f = DewPointFigures(td);
+    const TemperatureFigures f =
+        PsychrometerDewPointFigures(air, wet, wetBulbIced(form), humidityPressureHpa(form));
     if (f.figures.empty()) return;
     form.record.SnTd = f.sign;
     form.record.TdTdTd = f.figures;
@@ -449,9 +446,8 @@ void RecomputeHumidityFromPsychrometer(CDeruridaDlg& form) {
     form.text[fid::Humidity].clear();
     double air = 0, wet = 0;
     if (!readingPair(form, fid::AirTemp, fid::WetBulb, air, wet) || wet > air) return;
-    const double p = humidityPressureHpa(form);
     const HumidityFigures h =
-        ComputedHumidityFigures(wetBulbIced(form) ? RhPsychroIce(air, wet, p) : RhPsychro(air, wet, p));
+        PsychrometerHumidityFigures(air, wet, wetBulbIced(form), humidityPressureHpa(form));
     if (h.record.empty()) return;
     form.record.RelativeHumidity = h.record;
     form.text[fid::Humidity] = h.display;
@@ -463,7 +459,7 @@ void RecomputeHumidityFromDewPoint(CDeruridaDlg& form) {
     form.text[fid::Humidity].clear();
     double dry = 0, dew = 0;
     if (!readingPair(form, fid::DryBulb, fid::DewPoint, dry, dew) || dew > dry) return;
-    const HumidityFigures h = ComputedHumidityFigures(RhFromDewPoint(dry, dew));
+    const HumidityFigures h = HygrometerHumidityFigures(dry, dew);
     if (h.record.empty()) return;
     form.record.RelativeHumidity = h.record;
     form.text[fid::Humidity] = h.display;

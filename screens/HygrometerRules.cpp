@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/FormulaText.h"
 #include "resources/MessageIds.h"
 #include "screens/PsychrometerRules.h"
 
@@ -79,4 +80,12 @@ bool CheckHumidityOk(std::string& whole, std::string& tenths) {
     std::from_chars(whole.data(), whole.data() + whole.size(), n);
     const int inTenths = n * 10 + (tenths[0] - '0');
     return inTenths >= 0 && inTenths <= 1000;
+}
+
+std::string HygrometerCompanionHumidity(const HygrometerScreen& s) {
+    int air = 0, dew = 0;
+    if (s.airNotObserved || s.dewNotObserved || !TemperatureInTenths(s.airWhole, s.airTenths, air) ||
+        !TemperatureInTenths(s.dewWhole, s.dewTenths, dew) || dew > air)
+        return {};
+    return HygrometerHumidityFigures(air / 10.0, dew / 10.0).display;
 }

@@ -30,3 +30,10 @@ bool NormaliseHumidityWhole(std::string& whole);
 // OK of the humidity screen: the humidity in tenths of a per cent must lie in
 // 0 to 1000 (100.0 %). Empty tenths beside a whole become "0".
 bool CheckHumidityOk(std::string& whole, std::string& tenths);
+
+// Beside the readings, as the officer types: the relative humidity the form
+// works out from the air temperature and the dew point once the screen has
+// closed, in the form's text ("71.0"); empty (a dash on the screen) while a
+// reading is missing, not observed or not a reading, or the dew point lies
+// above the air temperature.
+std::string HygrometerCompanionHumidity(const HygrometerScreen& screen);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/Barometer.h"
+#include "core/FormulaText.h"
 #include "resources/MessageIds.h"
 
 namespace {
@@ -94,4 +96,20 @@ PsychrometerOk CheckPsychrometerOk(PsychrometerScreen& s) {
     }
     if (hasDry && hasWet && wet > dry) return refuse(msg::WetBulbAboveAirTemp, PsychrometerFocus::WetWhole);
     return r;
+}
+
+PsychrometerCompanion PsychrometerCompanionValues(const PsychrometerScreen& s, const FixedShipData& card,
+                                                  const std::string& barometer) {
+    int dry = 0, wet = 0;
+    if (s.dryNotObserved || s.wetState == WetBulbState::NotObserved ||
+        !TemperatureInTenths(s.dryWhole, s.dryTenths, dry) ||
+        !TemperatureInTenths(s.wetWhole, s.wetTenths, wet) || wet > dry)
+        return {};
+    const double dryC = dry / 10.0, wetC = wet / 10.0;
+    // The form takes a wet bulb of 1.0 degC or more as not iced, whatever the
+    // button says.
+    const bool iced = s.wetState == WetBulbState::Frozen && wetC < 1.0;
+    const double p = HumidityPressureHpa(card, JoinedTemperature(s.dryWhole, s.dryTenths), barometer);
+    return {PsychrometerDewPointFigures(dryC, wetC, iced, p).display,
+            PsychrometerHumidityFigures(dryC, wetC, iced, p).display};
 }

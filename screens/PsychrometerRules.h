@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FixedShipData.h"
+
 // Leaving a degrees box: empty, or an optional "-" and figures. The range
 // itself is left to OK.
 bool TemperatureWholeValid(const std::string& whole);
@@ -44,3 +46,15 @@ struct PsychrometerOk {
 // OK: screen as the officer left it. Empty tenths beside degrees become "0";
 // a box switched off by "Not observed" comes back empty.
 PsychrometerOk CheckPsychrometerOk(PsychrometerScreen& screen);
+
+// Beside the readings, as the officer types: the dew point and the relative
+// humidity the form works out from them once the screen has closed, in the
+// form's own texts ("09.5", "71.0"). The pressure is the handed-in barometer
+// reading with the card's correction at the dry bulb. Each is empty (the
+// screen shows a dash) while a reading is missing, not observed or not a
+// reading, or the wet bulb reads above the dry bulb.
+struct PsychrometerCompanion {
+    std::string dewPoint, humidity;
+};
+PsychrometerCompanion PsychrometerCompanionValues(const PsychrometerScreen& screen, const FixedShipData& card,
+                                                  const std::string& barometer);

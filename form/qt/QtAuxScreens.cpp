@@ -17,6 +17,7 @@
 #include "screens/qt/CPastWeatherDlg1.h"
 #include "screens/qt/CSeaIceDialog.h"
 #include "screens/qt/CSea_SurfaceTemperatureDlg.h"
+#include "screens/qt/CSwellWaveDlg.h"
 #include "screens/qt/CTemperatureAndDewDlg.h"
 #include "screens/qt/CThumidityDlg.h"
 #include "screens/qt/CUTCTimeDlg1.h"
@@ -98,8 +99,7 @@ bool QtAuxScreens::WindWaves(WindWaveValues& v) {
 
 bool QtAuxScreens::Swell(SwellValues& v) {
     // CSwellWaveDlg, dialog 131.
-    (void)v;
-    return false;
+    return runPicker<CSwellWaveDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::Visibility(VisibilityValues& v) {

@@ -41,6 +41,11 @@ enum Id {
     kDryTenths = 1126,
     kWetWhole = 1123,
     kWetTenths = 1122,
+    // The figures the form will work out, beside the readings.
+    kDewPointCaption = 7030,
+    kHumidityCaption = 7031,
+    kDewPointFigure = 7032,
+    kHumidityFigure = 7033,
 };
 
 QString Trimmed(const std::string& s) {
@@ -60,6 +65,7 @@ CCountDewDlg::CCountDewDlg(CDeruridaApp& app, const PsychrometerValues& values, 
     m_state = values.freeze ? WetBulbState::Frozen : WetBulbState::NotFrozen;
     m_acceptedState = m_state;
     m_states[static_cast<int>(m_state)]->setChecked(true);
+    showComputed();
     SetTexts();
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
@@ -127,6 +133,15 @@ void CCountDewDlg::buildLayout() {
             refuse(m_wetWhole, msg::FrozenWetBulbOutOfRange);
     });
 
+    auto* computed = new QGridLayout;
+    m_dewPointFigure = AddComputedRow(this, computed, kDewPointCaption, kDewPointFigure);
+    m_humidityFigure = AddComputedRow(this, computed, kHumidityCaption, kHumidityFigure);
+    computed->setColumnStretch(2, 1);
+    outer->addLayout(computed);
+    for (QComboBox* box : {m_dryWhole, m_dryTenths, m_wetWhole, m_wetTenths})
+        connect(box, &QComboBox::editTextChanged, this, [this] { showComputed(); });
+    connect(m_dryNotObserved, &QCheckBox::toggled, this, [this] { showComputed(); });
+
     const ScreenButtons buttons = AddScreenButtons(this, outer, kOk, kCancel, kHelp, &m_app, "Capter11-6");
     m_cancelButton = buttons.cancel;
     m_helpButton = buttons.help;
@@ -144,6 +159,18 @@ void CCountDewDlg::SetTexts() {
     name(m_dryTenths, kDryFrame, kDryTenthsUnit);
     name(m_wetWhole, kWetFrame, kWetUnit);
     name(m_wetTenths, kWetFrame, kWetTenthsUnit);
+    for (int caption : {kDewPointCaption, kHumidityCaption})
+        findChild<QLabel*>(QString::number(caption))
+            ->setText(QString::fromStdString(m_app.LoadText(caption)));
+    m_dewPointFigure->setAccessibleName(findChild<QLabel*>(QString::number(kDewPointCaption))->text());
+    m_humidityFigure->setAccessibleName(findChild<QLabel*>(QString::number(kHumidityCaption))->text());
+}
+
+void CCountDewDlg::showComputed() {
+    const PsychrometerCompanion c =
+        PsychrometerCompanionValues(current(), m_app.fixedData, m_accepted.barometer);
+    ShowComputed(m_dewPointFigure, c.dewPoint, "\u00b0C");
+    ShowComputed(m_humidityFigure, c.humidity, "%");
 }
 
 void CCountDewDlg::chooseState(WetBulbState state) {
@@ -159,6 +186,7 @@ void CCountDewDlg::chooseState(WetBulbState state) {
         if (!observed) box->setEditText(QString());
         box->setEnabled(observed);
     }
+    showComputed();
 }
 
 PsychrometerScreen CCountDewDlg::current() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The psychrometer screen (dialog 195): dry-bulb and wet-bulb readings as
 // whole degrees and tenths, "not observed" for each, and whether the wet bulb
-// is iced. The form works the dew point out after the screen has closed.
+// is iced. The form works the dew point out after the screen has closed; the
+// screen shows beside the readings what it will work out.
 #include <QDialog>
 
 #include "app/qt/PressedButton.h"
@@ -11,6 +12,7 @@
 class CDeruridaApp;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -38,6 +40,7 @@ class CCountDewDlg : public QDialog {
     void chooseState(WetBulbState state);
     PsychrometerScreen current() const;
     QComboBox* boxAt(PsychrometerFocus focus) const;
+    void showComputed();
 
     CDeruridaApp& m_app;
     QComboBox* m_dryWhole = nullptr;   // 1127
@@ -46,6 +49,8 @@ class CCountDewDlg : public QDialog {
     QComboBox* m_wetTenths = nullptr;  // 1122
     QCheckBox* m_dryNotObserved = nullptr;
     QRadioButton* m_states[3] = {};
+    QLabel* m_dewPointFigure = nullptr;  // 7032
+    QLabel* m_humidityFigure = nullptr;  // 7033
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     PsychrometerValues m_accepted;

@@ -39,6 +39,10 @@ enum Id {
     kAirTenths = 1117,
     kDewWhole = 1122,
     kDewTenths = 1118,
+    // The humidity the form will work out, beside the readings: the caption
+    // and figure of the psychrometer screen's humidity row.
+    kHumidityCaption = 7031,
+    kHumidityFigure = 7033,
 };
 }  // namespace
 
@@ -52,6 +56,7 @@ CTemperatureAndDewDlg::CTemperatureAndDewDlg(CDeruridaApp& app, const Hygrometer
     m_airTenths->setEditText(QString::fromStdString(values.dryTenths).trimmed());
     m_dewWhole->setEditText(QString::fromStdString(values.dewWhole).trimmed());
     m_dewTenths->setEditText(QString::fromStdString(values.dewTenths).trimmed());
+    showComputed();
     SetTexts();
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this] { SetTexts(); });
 }
@@ -98,6 +103,14 @@ void CTemperatureAndDewDlg::buildLayout() {
     frame(kDewFrame, kDewWhole, kDewUnit, kDewTenths, kDewTenthsUnit, kDewNotObserved, m_dewWhole,
           m_dewTenths, m_dewNotObserved);
     outer->addWidget(MakeControl<QLabel>(this, kDewGuide));
+    auto* computed = new QGridLayout;
+    m_humidityFigure = AddComputedRow(this, computed, kHumidityCaption, kHumidityFigure);
+    computed->setColumnStretch(2, 1);
+    outer->addLayout(computed);
+    for (QComboBox* box : {m_airWhole, m_airTenths, m_dewWhole, m_dewTenths})
+        connect(box, &QComboBox::editTextChanged, this, [this] { showComputed(); });
+    for (QCheckBox* check : {m_airNotObserved, m_dewNotObserved})
+        connect(check, &QCheckBox::toggled, this, [this] { showComputed(); });
 
     const ScreenButtons buttons = AddScreenButtons(this, outer, kOk, kCancel, kHelp, &m_app, "Capter11-7");
     m_cancelButton = buttons.cancel;
@@ -116,6 +129,13 @@ void CTemperatureAndDewDlg::SetTexts() {
     name(m_airTenths, kAirFrame, kAirTenthsUnit);
     name(m_dewWhole, kDewFrame, kDewUnit);
     name(m_dewTenths, kDewFrame, kDewTenthsUnit);
+    auto* caption = findChild<QLabel*>(QString::number(kHumidityCaption));
+    caption->setText(QString::fromStdString(m_app.LoadText(kHumidityCaption)));
+    m_humidityFigure->setAccessibleName(caption->text());
+}
+
+void CTemperatureAndDewDlg::showComputed() {
+    ShowComputed(m_humidityFigure, HygrometerCompanionHumidity(current()), "%");
 }
 
 HygrometerScreen CTemperatureAndDewDlg::current() const {

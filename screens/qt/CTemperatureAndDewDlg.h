@@ -11,6 +11,7 @@
 class CDeruridaApp;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 class CTemperatureAndDewDlg : public QDialog {
@@ -34,6 +35,7 @@ class CTemperatureAndDewDlg : public QDialog {
     void buildLayout();
     bool refuse(QComboBox* box, int id);
     HygrometerScreen current() const;
+    void showComputed();
 
     CDeruridaApp& m_app;
     QComboBox* m_airWhole = nullptr;   // 1292
@@ -42,6 +44,7 @@ class CTemperatureAndDewDlg : public QDialog {
     QComboBox* m_dewTenths = nullptr;  // 1118
     QCheckBox* m_airNotObserved = nullptr;
     QCheckBox* m_dewNotObserved = nullptr;
+    QLabel* m_humidityFigure = nullptr;  // 7033
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     HygrometerValues m_accepted;

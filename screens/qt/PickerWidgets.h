@@ -4,6 +4,8 @@
 // lists of the reading screens and their refusal.
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QString>
@@ -85,4 +87,24 @@ inline bool RefuseInBox(CDeruridaApp& app, QComboBox* box, int messageId, bool& 
     box->lineEdit()->selectAll();
     inRefusal = was;
     return false;
+}
+
+// A figure the form will work out from the readings, shown beside them as the
+// officer types: its caption (a message entry, both languages) and the
+// figure, in rows of grid. The caption label is named by its entry, the
+// figure by figureId.
+inline QLabel* AddComputedRow(QWidget* parent, QGridLayout* grid, int captionEntry, int figureId) {
+    const int row = grid->rowCount();
+    grid->addWidget(MakeControl<QLabel>(parent, captionEntry), row, 0);
+    auto* figure = MakeControl<QLabel>(parent, figureId);
+    figure->setMinimumWidth(figure->fontMetrics().horizontalAdvance("-00.0 \u00b0C") + 8);
+    grid->addWidget(figure, row, 1);
+    return figure;
+}
+
+// The figure with its unit, or a dash while there is none: never a figure
+// left from readings since changed.
+inline void ShowComputed(QLabel* figure, const std::string& value, const char* unit) {
+    figure->setText(value.empty() ? QString::fromUtf8("\u2014")
+                                  : QString::fromStdString(value) + " " + QString::fromUtf8(unit));
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "form/CDeruridaDlg.h"
@@ -117,9 +119,12 @@ const std::string kExpectedReport =
 
 // Down the form with Tab, typing each stop's text; pick, when it returns
 // true for a stop, has entered that element another way (a screen) and left
-// the focus on the next stop.
-void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {}) {
+// the focus on the next stop; the stops of entered are passed over, filled
+// by a screen that took the focus beyond them.
+void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {},
+          std::initializer_list<int> entered = {}) {
     for (const Typed& t : kObservation) {
+        if (std::find(entered.begin(), entered.end(), t.id) != entered.end()) continue;
         SCOPED_TRACE(t.id);
         ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
         if (pick && pick(t)) continue;
@@ -201,6 +206,52 @@ TEST(FormRoad, ACloudTypePickedOnItsScreenReachesTheSavedReport) {
         EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::CL))->text(), QStringLiteral("3"));
         return true;
     }));
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+}
+
+// The swell entered on its screen: F1 in the first swell's direction opens
+// it, the officer clicks the rose's 300-degree sector, picks period 08 and
+// height 2.0, keeps it to one swell and presses OK; the six fields and the
+// group panel show the swell, the focus goes on to the visibility, and the
+// saved report carries 330// 40804.
+TEST(FormRoad, ASwellEnteredOnItsScreenReachesTheGroupsAndTheSavedReport) {
+    Road r;
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    auto field = [&r](int id) {
+        return qobject_cast<QLineEdit*>(r.window->control(id))->text().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(Walk(
+        r,
+        [&](const Typed& t) {
+            if (t.id != fid::Swell1Dir) return false;
+            ScreenScript officer;
+            officer.Then("131", [](QWidget& screen) {
+                auto pick = [&screen](int id, const char* text) {
+                    auto* box = screen.findChild<QComboBox*>(QString::number(id));
+                    box->setFocus(Qt::MouseFocusReason);
+                    box->setCurrentIndex(box->findText(text));
+                    emit box->activated(box->currentIndex());
+                };
+                screen.findChild<QAbstractButton*>("11302")->click();  // One swell wave
+                screen.findChild<QComboBox*>("1167")->setFocus(Qt::MouseFocusReason);
+                QWidget* rose = screen.findChild<QWidget*>("1744");
+                const QPoint centre(rose->width() / 2, rose->height() / 2);
+                QTest::mouseClick(rose, Qt::LeftButton, {}, centre + QPoint(-52, -30));  // bearing 300
+                pick(1168, "08");
+                pick(1169, "2.0");
+                screen.findChild<QAbstractButton*>("11321")->click();
+            });
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+            EXPECT_TRUE(officer.Done());
+            EXPECT_EQ(field(fid::Swell1Dir) + " " + field(fid::Swell1Period) + " " + field(fid::Swell1Height),
+                      "30 08 2.0");
+            EXPECT_EQ(field(fid::G4Pw1Hw1), "40804");
+            EXPECT_EQ(field(fid::G3dw1dw2).substr(0, 3), "330");
+            return true;
+        },
+        {fid::Swell1Period, fid::Swell1Height, fid::Swell2Dir, fid::Swell2Period, fid::Swell2Height}));
     SaveRegardless(r);
     EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
 }
