@@ -46,6 +46,32 @@ TEST(PositionRules, TheDotFallsWhereTheMapDrawsThePosition) {
     }
 }
 
+TEST(PositionRules, APixelGivesThePositionInItsMiddle) {
+    struct Row {
+        const char* name;
+        int x, y;
+        MapPosition p;
+    } rows[] = {
+        {"the pixel of the Tokyo Bay dot", 242, 74, {35, 14, true, 140, 3, true}},
+        {"the pixel of the River Plate dot", 442, 156, {34, 23, false, 58, 31, false}},
+        {"Greenwich on the equator's row lies just south", 69, 116, {0, 25, false, 0, 24, true}},
+        {"the last column west of Greenwich, by the pole", 514, 10, {89, 35, true, 0, 24, false}},
+        {"the last column east of the 180th meridian", 291, 115, {0, 25, true, 179, 36, true}},
+        {"the first column west of it, by the south pole", 292, 221, {89, 35, false, 179, 36, false}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapPosition p;
+        ASSERT_TRUE(PixelPosition(row.x, row.y, p));
+        EXPECT_EQ(p.latDegrees, row.p.latDegrees);
+        EXPECT_EQ(p.latMinutes, row.p.latMinutes);
+        EXPECT_EQ(p.north, row.p.north);
+        EXPECT_EQ(p.lonDegrees, row.p.lonDegrees);
+        EXPECT_EQ(p.lonMinutes, row.p.lonMinutes);
+        EXPECT_EQ(p.east, row.p.east);
+    }
+}
+
 TEST(PositionRules, EveryPixelOfTheMapGivesAPositionWhoseDotFallsOnIt) {
     int checked = 0;
     for (int y = 0; y < worldmap::kHeight; ++y) {
