@@ -197,6 +197,17 @@ TEST_F(PositionScreen, PressingCancelLeavesAWrongPartWithoutAMessage) {
     EXPECT_EQ(screen.values().latDegrees, "35");
 }
 
+TEST_F(PositionScreen, PressingHelpLeavesAWrongPartWithoutAMessage) {
+    CPositionDlg screen(app, {"35", "30", "139", "45", "1", true, true});
+    Show(screen);
+    Edit(screen, kLonMin)->setFocus(Qt::TabFocusReason);
+    Edit(screen, kLonMin)->setText("75");
+    QTest::mouseClick(Button(screen, kHelp), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(help.opened.size(), 1u);
+    EXPECT_TRUE(screen.isVisible());
+}
+
 TEST_F(PositionScreen, OkHandsBackTheFourPartsQcAndTheHemispheres) {
     // Mid North Atlantic: sea, no question.
     CPositionDlg screen(app, {" 30", "00 ", "040", "00", "", true, true});
