@@ -54,10 +54,6 @@ std::string vsOfSpeed(int speedKt) {
     return numtext::FormatInt((speedKt + 4) / 5);
 }
 
-std::string programSeaMapFolder(CDeruridaDlg& form) {
-    return form.app().platform().paths.programFolder() + "SeaMap/";
-}
-
 }  // namespace
 
 std::string SeaMapTileOf(int latTenths, bool south, int lonTenths, bool west) {
@@ -99,51 +95,82 @@ std::string SeaMapTileOf(int latTenths, bool south, int lonTenths, bool west) {
     return lon + lat + ".src";
 }
 
-std::string CDeruridaDlg::SeaMapTileName() {
-    const double lat = tenthsOf(FieldText(fid::LatDeg), FieldText(fid::LatMin));
-    const double lon = tenthsOf(FieldText(fid::LonDeg), FieldText(fid::LonMin));
-    return SeaMapTileOf(static_cast<int>(std::trunc(lat)), latHemisphere == 1,
-                        static_cast<int>(std::trunc(lon)), lonHemisphere == 1);
+namespace {
+
+SeaMapPosition seaMapPosition(CDeruridaDlg& form) {
+    return {form.FieldText(fid::LatDeg), form.FieldText(fid::LatMin), form.FieldText(fid::LonDeg),
+            form.FieldText(fid::LonMin), form.latHemisphere == 1,     form.lonHemisphere == 1};
 }
 
-void CDeruridaDlg::SeaMapCell(const std::string& tileName, int& column, int& row) {
+std::string tileOf(const SeaMapPosition& p) {
+    const double lat = tenthsOf(p.latDegrees, p.latMinutes);
+    const double lon = tenthsOf(p.lonDegrees, p.lonMinutes);
+    return SeaMapTileOf(static_cast<int>(std::trunc(lat)), p.south, static_cast<int>(std::trunc(lon)),
+                        p.west);
+}
+
+}  // namespace
+
+std::string SeaMapFolder(const std::string& programFolder) {
+    return programFolder + "SeaMap/";
+}
+
+void SeaMapCellOf(const std::string& tileName, const SeaMapPosition& p, int& column, int& row) {
     const int tileLon = numtext::LeadingInt(figures(tileName, 1, 3));
     const int tileLat = numtext::LeadingInt(figures(tileName, 5, 2));
     // The signs make both counts run from the tile's western and northern
     // edges: an east longitude under 20 deg lies in the tile whose western
     // edge is 20 deg W, a south latitude under 10 deg in the tile whose
     // northern edge is 40 deg N.
-    double lon = tenthsOf(FieldText(fid::LonDeg), FieldText(fid::LonMin));
-    if (lonHemisphere != 1 && numtext::LeadingInt(FieldText(fid::LonDeg)) < 20) lon = -lon;
-    double lat = tenthsOf(FieldText(fid::LatDeg), FieldText(fid::LatMin));
-    if (latHemisphere == 1 && numtext::LeadingInt(FieldText(fid::LatDeg)) < 10) lat = -lat;
+    double lon = tenthsOf(p.lonDegrees, p.lonMinutes);
+    if (!p.west && numtext::LeadingInt(p.lonDegrees) < 20) lon = -lon;
+    double lat = tenthsOf(p.latDegrees, p.latMinutes);
+    if (p.south && numtext::LeadingInt(p.latDegrees) < 10) lat = -lat;
     column = std::abs(static_cast<int>(std::trunc(lon)) - 10 * tileLon);
     row = std::abs(static_cast<int>(std::trunc(lat)) - 10 * tileLat);
+}
+
+SeaMapLand SeaMapLandOf(SeaMap& seaMap, const std::string& folder, const SeaMapPosition& p) {
+    if (tenthsOf(p.latDegrees, p.latMinutes) > 900.0 || tenthsOf(p.lonDegrees, p.lonMinutes) > 1800.0)
+        return SeaMapLand::OutOfRange;
+    const std::string name = tileOf(p);
+    if (name.empty()) return SeaMapLand::Sea;
+    int column = 0, row = 0;
+    SeaMapCellOf(name, p, column, row);
+    const std::vector<std::string>* tile = seaMap.Tile(folder, name);
+    if (!tile) return SeaMapLand::NoMap;
+    // A cell outside the tile (a short or damaged file) says nothing about
+    // the position: no map rather than a land warning the officer cannot
+    // make sense of.
+    if (static_cast<std::size_t>(row) >= tile->size()) return SeaMapLand::NoMap;
+    const std::string& line = (*tile)[row];
+    if (static_cast<std::size_t>(column) >= line.size()) return SeaMapLand::NoMap;
+    return line[column] == '0' ? SeaMapLand::Sea : SeaMapLand::Land;
+}
+
+std::string CDeruridaDlg::SeaMapTileName() {
+    return tileOf(seaMapPosition(*this));
+}
+
+void CDeruridaDlg::SeaMapCell(const std::string& tileName, int& column, int& row) {
+    SeaMapCellOf(tileName, seaMapPosition(*this), column, row);
 }
 
 int CDeruridaDlg::LandCheck() {
     if (FieldText(fid::LatDeg).empty() || FieldText(fid::LatMin).empty() || FieldText(fid::LonDeg).empty() ||
         FieldText(fid::LonMin).empty())
         return LandSea;
-    if (tenthsOf(FieldText(fid::LatDeg), FieldText(fid::LatMin)) > 900.0 ||
-        tenthsOf(FieldText(fid::LonDeg), FieldText(fid::LonMin)) > 1800.0)
-        return LandOutOfRange;
-    const std::string name = SeaMapTileName();
-    if (name.empty()) {
-        UpdateShipMovement();
-        return LandSea;
+    switch (
+        SeaMapLandOf(seaMap, SeaMapFolder(m_app.platform().paths.programFolder()), seaMapPosition(*this))) {
+        case SeaMapLand::OutOfRange:
+            return LandOutOfRange;
+        case SeaMapLand::NoMap:
+            return LandNoMap;
+        case SeaMapLand::Land:
+            return LandLand;
+        case SeaMapLand::Sea:
+            break;
     }
-    int column = 0, row = 0;
-    SeaMapCell(name, column, row);
-    const std::vector<std::string>* tile = seaMap.Tile(programSeaMapFolder(*this), name);
-    if (!tile) return LandNoMap;
-    // A cell outside the tile (a short or damaged file) says nothing about
-    // the position: no map rather than a land warning the officer cannot
-    // make sense of.
-    if (static_cast<std::size_t>(row) >= tile->size()) return LandNoMap;
-    const std::string& line = (*tile)[row];
-    if (static_cast<std::size_t>(column) >= line.size()) return LandNoMap;
-    if (line[column] != '0') return LandLand;
     UpdateShipMovement();
     return LandSea;
 }

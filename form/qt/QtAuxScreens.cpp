@@ -15,6 +15,7 @@
 #include "screens/qt/CNewZiDlg.h"
 #include "screens/qt/CNowWeatherDlg.h"
 #include "screens/qt/CPastWeatherDlg1.h"
+#include "screens/qt/CPositionDlg.h"
 #include "screens/qt/CSeaIceDialog.h"
 #include "screens/qt/CSea_SurfaceTemperatureDlg.h"
 #include "screens/qt/CSwellWaveDlg.h"
@@ -49,8 +50,7 @@ bool QtAuxScreens::Time(TimeValues& v) {
 
 bool QtAuxScreens::Position(PositionValues& v) {
     // CPositionDlg, dialog 132.
-    (void)v;
-    return false;
+    return runPicker<CPositionDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::ShipMovement(ShipMovementValues& v) {

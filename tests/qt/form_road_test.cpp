@@ -18,6 +18,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -305,6 +307,67 @@ TEST(FormRoad, LeavingThePositionKeepsTheFocusWhereTabTookIt) {
     EXPECT_EQ(r.focusId(), fid::Ds);
     EXPECT_EQ(r.window->Focus(), fid::Ds);
     EXPECT_TRUE(r.presenter.shown.empty());
+}
+
+// The position entered on its own screen instead of typed: F1 in the latitude
+// opens the program's position screen over the world map, the officer types
+// 30 deg 15' N 145 deg 20' E (leaving each part pads it), sees Qc 1, presses
+// OK; the form's fields, 99LaLaLa and QcLoLoLoLo show the position, the focus
+// goes on to the ship's course, and the saved report carries 99302 11453.
+TEST(FormRoad, APositionEnteredOnItsScreenReachesTheSavedReport) {
+    Road r;
+    r.platform.paths.program = std::string(ZERUDI_SOURCE_DIR) + "/resources/";
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    const std::set<int> onTheScreen = {fid::LatMin, fid::LatN, fid::LonDeg, fid::LonMin, fid::LonE};
+    QString qcShown;
+    for (const Typed& t : kObservation) {
+        SCOPED_TRACE(t.id);
+        if (onTheScreen.count(t.id)) continue;
+        ASSERT_EQ(r.focusId(), t.id);
+        QWidget* stop = r.window->focusWidget();
+        if (t.id == fid::LatDeg) {
+            ScreenScript officer;
+            officer.Then("132", [&qcShown](QWidget& screen) {
+                auto edit = [&screen](int id) {
+                    return qobject_cast<QLineEdit*>(screen.findChild<QWidget*>(QString::number(id)));
+                };
+                for (const auto& [id, text, next] : {std::tuple{1181, "30", 1182},
+                                                     {1182, "15", 1188},
+                                                     {1188, "145", 1189},
+                                                     {1189, "20", 1181}}) {
+                    edit(id)->setFocus(Qt::TabFocusReason);
+                    QTest::keyClicks(edit(id), QString::fromUtf8(text));
+                    edit(next)->setFocus(Qt::TabFocusReason);
+                }
+                qcShown = edit(1190)->text();
+                qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("11412"))->click();  // OK
+            });
+            QTest::keyClick(stop, Qt::Key_F1);
+            EXPECT_TRUE(officer.Done());
+            auto shown = [&r](int id) {
+                return qobject_cast<QLineEdit*>(r.window->control(id))->text().toStdString();
+            };
+            EXPECT_EQ(shown(fid::LatDeg), "30");
+            EXPECT_EQ(shown(fid::LatMin), "15");
+            EXPECT_EQ(shown(fid::LonDeg), "145");
+            EXPECT_EQ(shown(fid::LonMin), "20");
+            EXPECT_EQ(shown(fid::G99LaLaLa), "99302");
+            EXPECT_EQ(shown(fid::GQcLoLoLoLo), "11453");
+            continue;
+        }
+        if (t.text) {
+            auto* edit = qobject_cast<QLineEdit*>(stop);
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromUtf8(t.text));
+        }
+        QTest::keyClick(stop, Qt::Key_Tab);
+    }
+    EXPECT_EQ(qcShown, QStringLiteral("1"));
+    EXPECT_TRUE(r.presenter.shown.empty());
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
 }
 
 }  // namespace
