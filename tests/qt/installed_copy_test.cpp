@@ -2,7 +2,8 @@
 // folder, or -- with ZERUDI_PROGRAM_UNDER_TEST naming an unpacked or installed
 // usr/bin/zerudi -- from a package. It opens the set-up's first screen on an
 // empty data root and the form on a ship set up, and its data folder (beside
-// it, or ../share/zerudi) answers a land check and opens the help pages.
+// it, or ../share/zerudi) answers a land check, holds the world map and opens
+// the help pages.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include "app/qt/HelpWindow.h"
 #include "app/qt/ProgramIcon.h"
 #include "platform/Paths.h"
+#include "screens/qt/CPictureStatic.h"
 #include "support/ShipDataRoot.h"
 #include "support/TempDir.h"
 #include "tests/form/CheckedShip.h"
@@ -74,6 +76,8 @@ TEST(InstalledCopy, ItsSeaMapAnswersALandCheck) {
     };
     EXPECT_EQ(place("36", "00", "138", "30"), CDeruridaDlg::LandLand) << "Honshu, " << DataFolderOfProgram();
     EXPECT_EQ(place("30", "00", "150", "00"), CDeruridaDlg::LandSea) << "the western Pacific";
+    // The position screen's world map lies beside the sea map.
+    EXPECT_EQ(QImage(QString::fromStdString(WorldMapFile(DataFolderOfProgram()))).size(), QSize(579, 239));
 }
 
 TEST(InstalledCopy, ItsHelpFilesOpenAPageInBothLanguages) {
