@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +17,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/qt/QtAuxScreens.h"
 #include "screens/CloudTypeRules.h"
+#include "screens/qt/CLookWindDlg.h"
 #include "support/ScreenScript.h"
 #include "support/TestFormWindow.h"
 
@@ -118,8 +121,9 @@ const std::string kExpectedReport =
 // Down the form with Tab, typing each stop's text; pick, when it returns
 // true for a stop, has entered that element another way (a screen) and left
 // the focus on the next stop.
-void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {}) {
-    for (const Typed& t : kObservation) {
+void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {},
+          const std::vector<Typed>& stops = std::vector<Typed>(std::begin(kObservation), std::end(kObservation))) {
+    for (const Typed& t : stops) {
         SCOPED_TRACE(t.id);
         ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
         if (pick && pick(t)) continue;
@@ -201,6 +205,118 @@ TEST(FormRoad, ACloudTypePickedOnItsScreenReachesTheSavedReport) {
         EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::CL))->text(), QStringLiteral("3"));
         return true;
     }));
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+}
+
+// The apparent wind entered on its own screen: the officer passes the five
+// fields with Tab, presses F1 in the course made good, types the readings
+// into the screen and presses OK; the form works out the same true wind,
+// 73129, as when they are typed, and the focus goes on to the wind waves.
+TEST(FormRoad, TheApparentWindEnteredOnItsScreenReachesTheSavedReport) {
+    Road r;
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    ASSERT_NO_FATAL_FAILURE(Walk(r, [&](const Typed& t) {
+        if (t.id == fid::ApparentDir || t.id == fid::ApparentSpeed || t.id == fid::Heading ||
+            t.id == fid::ShipSpeed) {
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
+            return true;
+        }
+        if (t.id != fid::Course) return false;
+        ScreenScript officer;
+        officer.Then("244", [](QWidget& screen) {
+            for (const auto& [id, text] : {std::pair{1767, "90"}, {1768, "092"}, {1769, "14"}, {1770, "250"},
+                                           {1771, "20.5"}})
+                qobject_cast<QLineEdit*>(screen.findChild<QWidget*>(QString::number(id)))->setText(text);
+            EXPECT_EQ(static_cast<CLookWindDlg&>(screen).shownTrueWind().ff, "29");
+            qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("30008"))->click();  // OK
+        });
+        QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(officer.Done());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::ApparentSpeed))->text(), QStringLiteral("20.5"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(), QStringLiteral("*3129")) << "N is typed later";
+        return true;
+    }));
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+    EXPECT_EQ(r.window->logic().record.ApparentWindDir, "250");
+}
+
+// The wind waves picked on their screen: period 4 s and height 1.5 m from
+// the lists, OK; the fields, 2PwPwHwHw 20403 and the saved report follow.
+TEST(FormRoad, TheWindWavesPickedOnTheirScreenReachTheSavedReport) {
+    Road r;
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    ASSERT_NO_FATAL_FAILURE(Walk(r, [&](const Typed& t) {
+        if (t.id == fid::WavePeriod) {
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
+            return true;
+        }
+        if (t.id != fid::WaveHeight) return false;
+        ScreenScript officer;
+        officer.Then("196", [](QWidget& screen) {
+            auto* period = qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1637"));
+            auto* height = qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1634"));
+            period->setCurrentIndex(period->findText("04"));
+            height->setCurrentIndex(height->findText("1.5"));
+            emit height->activated(height->currentIndex());
+            qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("9011"))->click();  // OK
+        });
+        QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(officer.Done());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::WaveHeight))->text(), QStringLiteral("1.5"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::G2PwPwHwHw))->text(), QStringLiteral("20403"));
+        return true;
+    }));
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+}
+
+// A ship that reads the true wind: dd and ff stand after the thermometers in
+// place of the apparent wind. The officer clicks the true wind frame, picks
+// 31 and 29 kt and presses OK; Nddff 73129 and the saved report follow.
+TEST(FormRoad, TheTrueWindPickedOnItsScreenReachesTheSavedReport) {
+    Road r;
+    r.app.fixedData.WindInput = 0;
+    r.window->openNewObservation();
+    r.window->control(fid::Year)->setFocus(Qt::MouseFocusReason);
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    std::vector<Typed> stops;
+    for (const Typed& t : kObservation) {
+        if (t.id == fid::ApparentDir || t.id == fid::ApparentSpeed || t.id == fid::Heading ||
+            t.id == fid::ShipSpeed || t.id == fid::Course)
+            continue;
+        stops.push_back(t);
+        if (t.id == fid::Freeze) {
+            stops.push_back({fid::TrueDir, nullptr});
+            stops.push_back({fid::TrueSpeed, nullptr});
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(Walk(
+        r,
+        [&](const Typed& t) {
+            if (t.id == fid::TrueDir) {
+                QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
+                return true;
+            }
+            if (t.id != fid::TrueSpeed) return false;
+            ScreenScript officer;
+            officer.Then("103", [](QWidget& screen) {
+                qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1816"))->setCurrentText("31");
+                qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1817"))->setCurrentText("29");
+                qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("12007"))->click();  // OK
+            });
+            QTest::mouseClick(r.window->control(11020), Qt::LeftButton, Qt::NoModifier, QPoint(3, 8));
+            EXPECT_TRUE(officer.Done());
+            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::TrueSpeed))->text(), QStringLiteral("029.0"));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(), QStringLiteral("*3129")) << "N is typed later";
+            r.window->control(fid::SeaTemp)->setFocus(Qt::TabFocusReason);
+            return true;
+        },
+        stops));
     SaveRegardless(r);
     EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
 }
