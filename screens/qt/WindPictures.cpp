@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QtMath>
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 
 namespace {
@@ -67,75 +68,92 @@ void SeaStatePicture::paintEvent(QPaintEvent*) {
     p.setClipRect(r);
     if (m_force == 0) {
         // A sea like a mirror: the sky's light in long calm bands.
-        p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-        for (double y = horizon + 8; y < r.bottom(); y += 12 + (y - horizon) * 0.2)
-            p.drawLine(QPointF(r.left() + 20, y), QPointF(r.right() - 20, y));
+        p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+        for (double y = horizon + 6; y < r.bottom(); y += 6 + (y - horizon) * 0.35)
+            p.drawLine(QPointF(r.left() + 30, y), QPointF(r.right() - 30, y));
     }
-    // Rows of waves from the horizon to the foreground, larger as they come near.
-    const int rows = 9;
-    for (int row = 0; row < rows; ++row) {
+    // Rows of waves from the horizon to the foreground, larger and farther
+    // apart as they come near; each lit on its crest and dark in its trough.
+    const int rows = 14;
+    for (int row = 0; row < rows && look.amplitude > 0.0; ++row) {
         const double depth = (row + 1.0) / rows;  // 0 far, 1 near
-        const double y = horizon + (r.bottom() - horizon) * (depth * depth * 0.95 + 0.03);
-        const double amplitude = look.amplitude * (0.25 + 0.75 * depth);
-        const double length = look.length * (0.35 + 0.65 * depth);
-        if (amplitude <= 0.0) continue;
+        const double y = horizon + (r.bottom() - horizon) * (depth * depth * 0.92 + 0.04);
+        const double amplitude = look.amplitude * (0.15 + 0.85 * depth * depth);
+        const double length = look.length * (0.3 + 0.7 * depth);
         const double phase = random.bounded(length);
-        QPainterPath crest;
-        QPainterPath body;
-        body.moveTo(r.left(), r.bottom());
-        bool first = true;
-        for (double x = r.left() - length; x <= r.right() + length; x += 2.0) {
+        const double phase2 = random.generateDouble() * 2.0 * M_PI;
+        // Sharp crests and wide troughs as a wind sea has, a second, shorter
+        // wave on the first so no two crests are alike.
+        auto surface = [&](double x) {
             const double t = (x + phase) / length * 2.0 * M_PI;
-            // Sharper crests and wide troughs, as a wind sea has.
-            const double wave = -amplitude * (std::pow((std::sin(t) + 1.0) / 2.0, 1.6) * 2.0 - 1.0);
-            const QPointF pt(x, y + wave);
-            if (first) {
+            const double main = std::pow((std::sin(t) + 1.0) / 2.0, 1.8) * 2.0 - 1.0;
+            return y - amplitude * (0.8 * main + 0.2 * std::sin(t * 2.3 + phase2));
+        };
+        QPainterPath crest, body;
+        body.moveTo(r.left() - 4, r.bottom() + 4);
+        for (double x = r.left() - 4; x <= r.right() + 4; x += 1.5) {
+            const QPointF pt(x, surface(x));
+            if (crest.isEmpty())
                 crest.moveTo(pt);
-                first = false;
-            } else {
+            else
                 crest.lineTo(pt);
-            }
             body.lineTo(pt);
         }
-        body.lineTo(r.right(), r.bottom());
+        body.lineTo(r.right() + 4, r.bottom() + 4);
         body.closeSubpath();
-        QColor water = QColor::fromRgbF(0.12 + 0.16 * (1 - depth), 0.30 + 0.2 * (1 - depth) - 0.1 * grey,
-                                        0.45 + 0.18 * (1 - depth) - 0.1 * grey);
-        p.fillPath(body, water);
-        p.setPen(QPen(QColor(200, 225, 240, 120), 1.0));
+        QLinearGradient face(QPointF(0, y - amplitude), QPointF(0, y + amplitude * 1.5 + 6));
+        const double light = 1.0 - depth;
+        face.setColorAt(0, QColor::fromRgbF(0.30 + 0.2 * light, 0.52 + 0.15 * light - 0.1 * grey,
+                                            0.64 + 0.12 * light - 0.1 * grey));
+        face.setColorAt(1, QColor::fromRgbF(0.08 + 0.12 * light, 0.24 + 0.12 * light - 0.06 * grey,
+                                            0.38 + 0.12 * light - 0.08 * grey));
+        p.fillPath(body, face);
+        p.setPen(QPen(QColor(225, 238, 246, 90 + static_cast<int>(60 * depth)), 0.8));
         p.drawPath(crest);
-        // White horses on the crests: more of them, and longer, with the force.
+        // White horses: foam on the crests, more of them and larger with the
+        // force, and running down the face of the wave in a strong wind.
         if (look.whiteCaps > 0.0) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(250, 252, 255, 230));
-            for (double x = r.left() - phase; x < r.right() + length; x += length) {
+            for (double peak = r.left() - phase + length * 0.25; peak < r.right() + length; peak += length) {
                 if (random.generateDouble() > look.whiteCaps) continue;
-                const double w = length * (0.15 + 0.35 * look.whiteCaps) * (0.6 + 0.4 * random.generateDouble());
-                const double cx = x + length * 0.25;
-                p.drawEllipse(QPointF(cx, y - amplitude + 1.0), w / 2.0, 1.0 + amplitude * 0.18);
+                const int flecks = 3 + static_cast<int>(6 * look.whiteCaps * depth);
+                for (int k = 0; k < flecks; ++k) {
+                    const double dx = (random.generateDouble() - 0.3) * length * 0.35 * (0.5 + look.whiteCaps);
+                    const double down = random.generateDouble() * amplitude * look.whiteCaps * 0.9;
+                    const QPointF at(peak + dx, surface(peak + dx) + down + 0.5);
+                    p.setBrush(QColor(255, 255, 255, 150 + random.bounded(100)));
+                    p.drawEllipse(at, 1.0 + length * 0.05 * random.generateDouble(),
+                                  0.6 + amplitude * 0.06 * random.generateDouble());
+                }
             }
         }
-        // Foam blown in streaks along the wind.
-        if (look.streaks && depth > 0.3) {
-            p.setPen(QPen(QColor(240, 246, 250, 150), 1.2));
-            for (int k = 0; k < 3 + m_force; ++k) {
+        // Foam blown in streaks along the wind, on the backs of the waves.
+        if (look.streaks && depth > 0.25) {
+            p.setPen(QPen(QColor(240, 246, 250, 130), 1.0));
+            for (int k = 0; k < 2 + m_force / 2; ++k) {
                 const double sx = r.left() + random.bounded(r.width());
-                const double sy = y + random.bounded(std::max(1.0, amplitude));
-                p.drawLine(QPointF(sx, sy), QPointF(sx + 10 + 2 * m_force, sy + 1));
+                const double sy = surface(sx) + amplitude * (0.3 + random.generateDouble());
+                p.drawLine(QPointF(sx, sy), QPointF(sx + 8 + 2.5 * m_force * depth, sy - 0.5));
             }
         }
     }
-    // Spray driven off the crests; at force 12 the air is full of it.
+    // Spray driven off the crests; in a hurricane the air is full of it and
+    // the horizon is lost.
     if (look.spray > 0.0) {
         p.setPen(Qt::NoPen);
-        const int drops = static_cast<int>(look.spray * 260);
+        const int drops = static_cast<int>(look.spray * 220);
         for (int k = 0; k < drops; ++k) {
             const QPointF at(r.left() + random.bounded(r.width()),
-                             horizon - 10 + random.bounded(r.bottom() - horizon + 10));
-            p.setBrush(QColor(255, 255, 255, 60 + random.bounded(120)));
-            p.drawEllipse(at, 0.8 + random.generateDouble() * 1.5, 0.6 + random.generateDouble());
+                             horizon - 6 + random.bounded(r.bottom() - horizon + 6));
+            p.setBrush(QColor(255, 255, 255, 50 + random.bounded(110)));
+            p.drawEllipse(at, 0.6 + random.generateDouble() * 1.2, 0.5 + random.generateDouble() * 0.7);
         }
-        if (m_force == 12) p.fillRect(r, QColor(255, 255, 255, 70));
+        if (m_force >= 11) {
+            QLinearGradient haze(QPointF(0, horizon - 20), QPointF(0, r.bottom()));
+            haze.setColorAt(0, QColor(235, 240, 244, m_force == 12 ? 200 : 120));
+            haze.setColorAt(1, QColor(235, 240, 244, m_force == 12 ? 70 : 20));
+            p.fillRect(r, haze);
+        }
     }
     p.setClipping(false);
     p.setBrush(Qt::NoBrush);
@@ -220,7 +238,12 @@ void WindDiagram::paintEvent(QPaintEvent*) {
                                  ? towards(m_v.headingDeg + m_v.apparentFromBowDeg + 180.0) * m_v.apparentKt * scale
                                  : QPointF();
     const QPointF trueWind = m_v.trueWind ? towards(m_v.trueFromDeg + 180.0) * m_v.trueKt * scale : QPointF();
-    const QPointF o = c - (ship + apparent) / 3.0 - trueWind / 3.0;
+    const QPointF tip = ship + apparent;
+    const double left = std::min({0.0, ship.x(), tip.x(), trueWind.x()});
+    const double right = std::max({0.0, ship.x(), tip.x(), trueWind.x()});
+    const double top = std::min({0.0, ship.y(), tip.y(), trueWind.y()});
+    const double bottom = std::max({0.0, ship.y(), tip.y(), trueWind.y()});
+    const QPointF o = c - QPointF((left + right) / 2.0, (top + bottom) / 2.0);
 
     // The ship on her heading at her position.
     p.save();
