@@ -243,8 +243,8 @@ bool checkCourse(CDeruridaDlg& form) {
 void RecomputeTrueWind(CDeruridaDlg& form) {
     if (!apparentWindEntered(form)) return;
     const Struct_Weather& r = form.record;
-    const TrueWindFigures wind =
-        TrueWindFromReadings(r.ShipCourse, r.ShipHeading, r.ShipSpeed, r.ApparentWindDir, r.ApparentWindSpeed);
+    const TrueWindFigures wind = TrueWindFromReadings(r.ShipCourse, r.ShipHeading, r.ShipSpeed,
+                                                      r.ApparentWindDir, r.ApparentWindSpeed);
     if (!wind.computed) {
         form.text[fid::TrueDir].clear();
         form.text[fid::TrueSpeed].clear();

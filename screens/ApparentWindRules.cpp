@@ -17,7 +17,8 @@ bool allDigits(const std::string& t) {
 bool isSpeedText(const std::string& t) {
     const auto point = t.find('.');
     if (point == std::string::npos) return allDigits(t);
-    return point > 0 && point + 2 == t.size() && allDigits(t.substr(0, point)) && allDigits(t.substr(point + 1));
+    return point > 0 && point + 2 == t.size() && allDigits(t.substr(0, point)) &&
+           allDigits(t.substr(point + 1));
 }
 
 ApparentCheck degrees(const std::string& t, int lowest, int message) {

@@ -9,8 +9,9 @@
 
 // The edits in the order OK checks them.
 enum class ApparentEdit { Heading, Course, ShipSpeed, ApparentDirection, ApparentSpeed };
-constexpr ApparentEdit kApparentEdits[] = {ApparentEdit::Heading, ApparentEdit::Course, ApparentEdit::ShipSpeed,
-                                           ApparentEdit::ApparentDirection, ApparentEdit::ApparentSpeed};
+constexpr ApparentEdit kApparentEdits[] = {ApparentEdit::Heading, ApparentEdit::Course,
+                                           ApparentEdit::ShipSpeed, ApparentEdit::ApparentDirection,
+                                           ApparentEdit::ApparentSpeed};
 
 // The resource id of an edit and its typing limit.
 int ApparentEditId(ApparentEdit edit);

@@ -9,18 +9,26 @@ namespace {
 
 struct ClassRow {
     SeaStateClass state;
-    int highestKnots;       // the upper edge of the force's band
-    int highestTenthsOfM;   // the upper edge of its heights
+    int highestKnots;      // the upper edge of the force's band
+    int highestTenthsOfM;  // the upper edge of its heights
 };
 
 // The Beaufort scale: the wind of each force and the heights of its sea, in
 // tenths of a metre, with the probable height for the reference.
 constexpr int kOpen = 1 << 30;
 const ClassRow kClasses[] = {
-    {{211, 0, " -"}, 0, 0},        {{223, 1, "0.1"}, 3, 1},       {{216, 2, "0.2"}, 6, 5},
-    {{217, 3, "0.6"}, 10, 9},      {{218, 4, "1.0"}, 16, 19},     {{219, 5, "2.0"}, 21, 29},
-    {{220, 6, "3.0"}, 27, 39},     {{221, 7, "4.0"}, 33, 54},     {{222, 8, "5.5"}, 40, 69},
-    {{212, 9, "7.0"}, 47, 89},     {{213, 10, "9.0"}, 55, 114},   {{214, 11, "11.5"}, 63, 139},
+    {{211, 0, " -"}, 0, 0},
+    {{223, 1, "0.1"}, 3, 1},
+    {{216, 2, "0.2"}, 6, 5},
+    {{217, 3, "0.6"}, 10, 9},
+    {{218, 4, "1.0"}, 16, 19},
+    {{219, 5, "2.0"}, 21, 29},
+    {{220, 6, "3.0"}, 27, 39},
+    {{221, 7, "4.0"}, 33, 54},
+    {{222, 8, "5.5"}, 40, 69},
+    {{212, 9, "7.0"}, 47, 89},
+    {{213, 10, "9.0"}, 55, 114},
+    {{214, 11, "11.5"}, 63, 139},
     {{215, 12, "14.0"}, kOpen, kOpen},
 };
 

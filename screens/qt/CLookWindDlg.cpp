@@ -163,10 +163,12 @@ void CLookWindDlg::recompute() {
     // The knot as the speed captions name it ("knots Wind speed", "ノット　視風速").
     QString unit = findChild<QLabel*>(QString::number(kHeadingCaption + 4))->text();
     unit = unit.section(QRegularExpression(QStringLiteral("[ \u3000]")), 0, 0);
-    const QString direction = m_trueWind.speedKt == 0
-                                  ? QStringLiteral("000")
-                                  : QString::fromStdString(numtext::FormatInt(m_trueWind.directionDeg, 3, true));
-    m_trueWindValue->setText(QStringLiteral("%1\u00b0  %2 %3").arg(direction).arg(m_trueWind.speedKt).arg(unit));
+    const QString direction =
+        m_trueWind.speedKt == 0
+            ? QStringLiteral("000")
+            : QString::fromStdString(numtext::FormatInt(m_trueWind.directionDeg, 3, true));
+    m_trueWindValue->setText(
+        QStringLiteral("%1\u00b0  %2 %3").arg(direction).arg(m_trueWind.speedKt).arg(unit));
 }
 
 bool CLookWindDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -176,8 +178,8 @@ bool CLookWindDlg::eventFilter(QObject* watched, QEvent* event) {
             if (edit(e) != line) continue;
             auto* focus = static_cast<QFocusEvent*>(event);
             // Cancel and Help still work while an edit holds a wrong text.
-            const bool check =
-                !m_inRefusal && LeavesField(focus) && !FocusTakenByPress(focus, {m_cancelButton, m_helpButton});
+            const bool check = !m_inRefusal && LeavesField(focus) &&
+                               !FocusTakenByPress(focus, {m_cancelButton, m_helpButton});
             QWidget* pressed = ButtonTakingFocus(focus);
             watched->event(event);
             if (check && !CheckEdit(e)) m_spentPress.Arm(pressed);

@@ -6,8 +6,8 @@
 #include <QRandomGenerator>
 #include <QtMath>
 #include <algorithm>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -22,10 +22,10 @@ struct SeaLook {
     double spray;  // 0..1
 };
 const SeaLook kLooks[13] = {
-    {0.0, 60, 0.0, false, 0.0},   {0.6, 18, 0.0, false, 0.0},  {1.5, 26, 0.0, false, 0.0},
-    {3.0, 34, 0.15, false, 0.0},  {4.5, 42, 0.3, false, 0.0},  {6.5, 52, 0.45, false, 0.0},
-    {9.0, 62, 0.6, false, 0.05},  {11.0, 70, 0.7, true, 0.15}, {13.0, 78, 0.8, true, 0.25},
-    {15.0, 86, 0.85, true, 0.4},  {18.0, 96, 0.9, true, 0.55}, {21.0, 104, 0.95, true, 0.7},
+    {0.0, 60, 0.0, false, 0.0},  {0.6, 18, 0.0, false, 0.0},  {1.5, 26, 0.0, false, 0.0},
+    {3.0, 34, 0.15, false, 0.0}, {4.5, 42, 0.3, false, 0.0},  {6.5, 52, 0.45, false, 0.0},
+    {9.0, 62, 0.6, false, 0.05}, {11.0, 70, 0.7, true, 0.15}, {13.0, 78, 0.8, true, 0.25},
+    {15.0, 86, 0.85, true, 0.4}, {18.0, 96, 0.9, true, 0.55}, {21.0, 104, 0.95, true, 0.7},
     {24.0, 112, 1.0, true, 0.9},
 };
 
@@ -118,7 +118,8 @@ void SeaStatePicture::paintEvent(QPaintEvent*) {
                 if (random.generateDouble() > look.whiteCaps) continue;
                 const int flecks = 3 + static_cast<int>(6 * look.whiteCaps * depth);
                 for (int k = 0; k < flecks; ++k) {
-                    const double dx = (random.generateDouble() - 0.3) * length * 0.35 * (0.5 + look.whiteCaps);
+                    const double dx =
+                        (random.generateDouble() - 0.3) * length * 0.35 * (0.5 + look.whiteCaps);
                     const double down = random.generateDouble() * amplitude * look.whiteCaps * 0.9;
                     const QPointF at(peak + dx, surface(peak + dx) + down + 0.5);
                     p.setBrush(QColor(255, 255, 255, 150 + random.bounded(100)));
@@ -234,9 +235,9 @@ void WindDiagram::paintEvent(QPaintEvent*) {
     // wind's from the end of it, and the true wind's from her position to
     // where the apparent one ends, so the three close; the whole is centred.
     const QPointF ship = m_v.ship ? towards(m_v.courseDeg) * m_v.shipKt * scale : QPointF();
-    const QPointF apparent = m_v.apparent
-                                 ? towards(m_v.headingDeg + m_v.apparentFromBowDeg + 180.0) * m_v.apparentKt * scale
-                                 : QPointF();
+    const QPointF apparent =
+        m_v.apparent ? towards(m_v.headingDeg + m_v.apparentFromBowDeg + 180.0) * m_v.apparentKt * scale
+                     : QPointF();
     const QPointF trueWind = m_v.trueWind ? towards(m_v.trueFromDeg + 180.0) * m_v.trueKt * scale : QPointF();
     const QPointF tip = ship + apparent;
     const double left = std::min({0.0, ship.x(), tip.x(), trueWind.x()});
@@ -263,6 +264,7 @@ void WindDiagram::paintEvent(QPaintEvent*) {
     p.restore();
 
     if (m_v.ship && m_v.shipKt > 0) arrow(p, o, o + ship, windcolour::Ship(), 3.0);
-    if (m_v.apparent && m_v.apparentKt > 0) arrow(p, o + ship, o + ship + apparent, windcolour::Apparent(), 2.5);
+    if (m_v.apparent && m_v.apparentKt > 0)
+        arrow(p, o + ship, o + ship + apparent, windcolour::Apparent(), 2.5);
     if (m_v.trueWind && m_v.trueKt > 0) arrow(p, o, o + trueWind, windcolour::True(), 3.5);
 }

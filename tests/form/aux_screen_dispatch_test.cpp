@@ -475,9 +475,9 @@ TEST(AuxScreenDispatch, OpeningAndClosingTheTrueWindScreenKeepsAFastWind) {
         const char* handed;  // whole knots, three figures from 100
         const char *ff, *fff;
     };
-    for (const Row& row : {Row{"98.4", "98", "98", ""}, Row{"98.5", "99", "99", "099"},
-                           Row{"99.4", "99", "99", "099"}, Row{"105.5", "106", "99", "106"},
-                           Row{"130", "130", "99", "130"}}) {
+    for (const Row& row :
+         {Row{"98.4", "98", "98", ""}, Row{"98.5", "99", "99", "099"}, Row{"99.4", "99", "99", "099"},
+          Row{"105.5", "106", "99", "106"}, Row{"130", "130", "99", "130"}}) {
         SCOPED_TRACE(row.typed);
         DispatchForm f;
         ASSERT_TRUE(f.Leave(fid::TrueDir, "27", fid::TrueSpeed));

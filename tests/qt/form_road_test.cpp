@@ -122,7 +122,8 @@ const std::string kExpectedReport =
 // true for a stop, has entered that element another way (a screen) and left
 // the focus on the next stop.
 void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {},
-          const std::vector<Typed>& stops = std::vector<Typed>(std::begin(kObservation), std::end(kObservation))) {
+          const std::vector<Typed>& stops = std::vector<Typed>(std::begin(kObservation),
+                                                               std::end(kObservation))) {
     for (const Typed& t : stops) {
         SCOPED_TRACE(t.id);
         ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
@@ -226,16 +227,18 @@ TEST(FormRoad, TheApparentWindEnteredOnItsScreenReachesTheSavedReport) {
         if (t.id != fid::Course) return false;
         ScreenScript officer;
         officer.Then("244", [](QWidget& screen) {
-            for (const auto& [id, text] : {std::pair{1767, "90"}, {1768, "092"}, {1769, "14"}, {1770, "250"},
-                                           {1771, "20.5"}})
+            for (const auto& [id, text] :
+                 {std::pair{1767, "90"}, {1768, "092"}, {1769, "14"}, {1770, "250"}, {1771, "20.5"}})
                 qobject_cast<QLineEdit*>(screen.findChild<QWidget*>(QString::number(id)))->setText(text);
             EXPECT_EQ(static_cast<CLookWindDlg&>(screen).shownTrueWind().ff, "29");
             qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("30008"))->click();  // OK
         });
         QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
         EXPECT_TRUE(officer.Done());
-        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::ApparentSpeed))->text(), QStringLiteral("20.5"));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(), QStringLiteral("*3129")) << "N is typed later";
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::ApparentSpeed))->text(),
+                  QStringLiteral("20.5"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(), QStringLiteral("*3129"))
+            << "N is typed later";
         return true;
     }));
     SaveRegardless(r);
@@ -266,8 +269,10 @@ TEST(FormRoad, TheWindWavesPickedOnTheirScreenReachTheSavedReport) {
         });
         QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
         EXPECT_TRUE(officer.Done());
-        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::WaveHeight))->text(), QStringLiteral("1.5"));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::G2PwPwHwHw))->text(), QStringLiteral("20403"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::WaveHeight))->text(),
+                  QStringLiteral("1.5"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::G2PwPwHwHw))->text(),
+                  QStringLiteral("20403"));
         return true;
     }));
     SaveRegardless(r);
@@ -311,8 +316,11 @@ TEST(FormRoad, TheTrueWindPickedOnItsScreenReachesTheSavedReport) {
             });
             QTest::mouseClick(r.window->control(11020), Qt::LeftButton, Qt::NoModifier, QPoint(3, 8));
             EXPECT_TRUE(officer.Done());
-            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::TrueSpeed))->text(), QStringLiteral("029.0"));
-            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(), QStringLiteral("*3129")) << "N is typed later";
+            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::TrueSpeed))->text(),
+                      QStringLiteral("029.0"));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(),
+                      QStringLiteral("*3129"))
+                << "N is typed later";
             r.window->control(fid::SeaTemp)->setFocus(Qt::TabFocusReason);
             return true;
         },

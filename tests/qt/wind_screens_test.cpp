@@ -240,8 +240,9 @@ TEST_F(WindScreens, HelpOpensEachScreensPageInTheLanguageInForce) {
         int help, cancel;
         const char* topic;
     };
-    for (const Row& row : {Row{&trueWind, 12009, 12008, "Capter11-26"}, Row{&apparent, 30010, 30009, "Capter11-9"},
-                           Row{&waves, 9013, 9012, "Capter11-10"}}) {
+    for (const Row& row :
+         {Row{&trueWind, 12009, 12008, "Capter11-26"}, Row{&apparent, 30010, 30009, "Capter11-9"},
+          Row{&waves, 9013, 9012, "Capter11-10"}}) {
         SCOPED_TRACE(row.topic);
         help.opened.clear();
         app.settings.Language = 0;
@@ -252,8 +253,10 @@ TEST_F(WindScreens, HelpOpensEachScreensPageInTheLanguageInForce) {
             Click(*row.screen, row.cancel);
         });
         ASSERT_EQ(help.opened.size(), std::size_t(2));
-        EXPECT_NE(help.opened[0].find(std::string(row.topic) + "_E.htm"), std::string::npos) << help.opened[0];
-        EXPECT_NE(help.opened[1].find(std::string(row.topic) + "_J.htm"), std::string::npos) << help.opened[1];
+        EXPECT_NE(help.opened[0].find(std::string(row.topic) + "_E.htm"), std::string::npos)
+            << help.opened[0];
+        EXPECT_NE(help.opened[1].find(std::string(row.topic) + "_J.htm"), std::string::npos)
+            << help.opened[1];
     }
 }
 

@@ -122,7 +122,8 @@ TEST(ApparentWindRules, EachEditHasItsRangeAndItsMessage) {
             EXPECT_EQ(c.text, row.kept);
         }
     }
-    for (ApparentEdit edit : kApparentEdits) EXPECT_EQ(CheckApparentEdit(edit, "").error, 0) << "empty passes";
+    for (ApparentEdit edit : kApparentEdits)
+        EXPECT_EQ(CheckApparentEdit(edit, "").error, 0) << "empty passes";
 }
 
 TEST(ApparentWindRules, TheRewrittenSpeedPassesItsOwnCheckAgain) {
@@ -194,11 +195,11 @@ TEST(WindWaveRules, TheWindGivesTheSeaOfItsBeaufortForce) {
         const char* reference;
     };
     const Row rows[] = {
-        {-3, 211, " -"}, {0, 211, " -"},    {0.4, 211, " -"},   {0.5, 223, "0.1"},  {3, 223, "0.1"},
-        {4, 216, "0.2"}, {6, 216, "0.2"},   {7, 217, "0.6"},    {10, 217, "0.6"},   {11, 218, "1.0"},
-        {12, 218, "1.0"}, {16, 218, "1.0"}, {17, 219, "2.0"},   {21, 219, "2.0"},   {22, 220, "3.0"},
-        {27, 220, "3.0"}, {28, 221, "4.0"}, {33, 221, "4.0"},   {34, 222, "5.5"},   {40, 222, "5.5"},
-        {41, 212, "7.0"}, {47, 212, "7.0"}, {48, 213, "9.0"},   {55, 213, "9.0"},   {56, 214, "11.5"},
+        {-3, 211, " -"},   {0, 211, " -"},    {0.4, 211, " -"},   {0.5, 223, "0.1"}, {3, 223, "0.1"},
+        {4, 216, "0.2"},   {6, 216, "0.2"},   {7, 217, "0.6"},    {10, 217, "0.6"},  {11, 218, "1.0"},
+        {12, 218, "1.0"},  {16, 218, "1.0"},  {17, 219, "2.0"},   {21, 219, "2.0"},  {22, 220, "3.0"},
+        {27, 220, "3.0"},  {28, 221, "4.0"},  {33, 221, "4.0"},   {34, 222, "5.5"},  {40, 222, "5.5"},
+        {41, 212, "7.0"},  {47, 212, "7.0"},  {48, 213, "9.0"},   {55, 213, "9.0"},  {56, 214, "11.5"},
         {63, 214, "11.5"}, {64, 215, "14.0"}, {130, 215, "14.0"},
     };
     for (const Row& row : rows) {
@@ -218,15 +219,39 @@ TEST(WindWaveRules, TheHeightGivesTheSeaItsTenthsBelongTo) {
         int id;
     };
     const Row rows[] = {
-        {"0", 211},    {"00", 211},   {"0.1", 223},  {"0.2", 216},  {"0.5", 216},  {"0.6", 217},
-        {"0.99", 217}, {"1.0", 218},  {"1.9", 218},  {"2.0", 219},  {"3.0", 220},  {"4.0", 221},
-        {"5.4", 221},  {"5.5", 222},  {"6.9", 222},  {"7.0", 212},  {"8.9", 212},  {"9.0", 213},
-        {"11.4", 213}, {"11.5", 214}, {"13.9", 214}, {"14.0", 215}, {"24.5", 215},
+        {"0", 211},
+        {"00", 211},
+        {"0.1", 223},
+        {"0.2", 216},
+        {"0.5", 216},
+        {"0.6", 217},
+        {"0.99", 217},
+        {"1.0", 218},
+        {"1.9", 218},
+        {"2.0", 219},
+        {"3.0", 220},
+        {"4.0", 221},
+        {"5.4", 221},
+        {"5.5", 222},
+        {"6.9", 222},
+        {"7.0", 212},
+        {"8.9", 212},
+        {"9.0", 213},
+        {"11.4", 213},
+        {"11.5", 214},
+        {"13.9", 214},
+        {"14.0", 215},
+        {"24.5", 215},
         // The calm entry is read as 0.25 m, tenths cut: the sea of 0.2 m,
         // the height the form stores for it.
-        {"< 0.25", 216}, {"0.25", 216},
+        {"< 0.25", 216},
+        {"0.25", 216},
         // No class.
-        {"//", -1},    {"", -1},      {"  ", -1},    {"x", -1},     {"-1", -1},
+        {"//", -1},
+        {"", -1},
+        {"  ", -1},
+        {"x", -1},
+        {"-1", -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.height);
@@ -250,9 +275,15 @@ TEST(WindWaveRules, HeightAndPeriodChecks) {
         int error, question;
     };
     const Row heights[] = {
-        {"//", 0, 0},  {"", 0, 0}, {"< 0.25", 0, 0}, {"1.5", 0, 0}, {"17.4", 0, 0},
-        {"17.5", 0, msg::WindWaveHeightUnusual},     {"24.9", 0, msg::WindWaveHeightUnusual},
-        {"25", msg::WindWaveHeightOutOfRange, 0},     {"1,5", msg::NoDigits, 0},
+        {"//", 0, 0},
+        {"", 0, 0},
+        {"< 0.25", 0, 0},
+        {"1.5", 0, 0},
+        {"17.4", 0, 0},
+        {"17.5", 0, msg::WindWaveHeightUnusual},
+        {"24.9", 0, msg::WindWaveHeightUnusual},
+        {"25", msg::WindWaveHeightOutOfRange, 0},
+        {"1,5", msg::NoDigits, 0},
         {"< 0.5", msg::NoDigits, 0},
     };
     for (const Row& row : heights) {
@@ -262,9 +293,15 @@ TEST(WindWaveRules, HeightAndPeriodChecks) {
         EXPECT_EQ(c.question, row.question);
     }
     const Row periods[] = {
-        {"//", 0, 0},  {"", 0, 0}, {"99", 0, 0}, {"05", 0, 0}, {"19", 0, 0},
-        {"20", 0, msg::WindWavePeriodUnusual},  {"29", 0, msg::WindWavePeriodUnusual},
-        {"30", msg::WindWavePeriodOutOfRange, 0}, {"98", msg::WindWavePeriodOutOfRange, 0},
+        {"//", 0, 0},
+        {"", 0, 0},
+        {"99", 0, 0},
+        {"05", 0, 0},
+        {"19", 0, 0},
+        {"20", 0, msg::WindWavePeriodUnusual},
+        {"29", 0, msg::WindWavePeriodUnusual},
+        {"30", msg::WindWavePeriodOutOfRange, 0},
+        {"98", msg::WindWavePeriodOutOfRange, 0},
         {"5s", msg::NoDigits, 0},
     };
     for (const Row& row : periods) {

@@ -43,7 +43,8 @@ void ShotWindScreens(CDeruridaApp& app, const QString& folder) {
         picture->SetBeaufort(force);
         picture->setFixedSize(230, 172);
         grid->addWidget(picture, (force / 5) * 2, force % 5);
-        grid->addWidget(new QLabel(QString("Beaufort %1").arg(force), &sheet), (force / 5) * 2 + 1, force % 5);
+        grid->addWidget(new QLabel(QString("Beaufort %1").arg(force), &sheet), (force / 5) * 2 + 1,
+                        force % 5);
     }
     SaveShot(&sheet, folder + "/196-sea-states.png");
 }
