@@ -17,23 +17,6 @@ struct TemperatureFigures {
 // ("5.3" -> "05.3", "-5.3" -> "-05.3"). Takes a text such as "%2.1f" writes.
 std::string TemperatureDisplayText(const std::string& temperatureText);
 
-// Dew point for 2SnTdTdTd, written "%2.1f": SnTd "1" below zero, else "0".
-TemperatureFigures DewPointFigures(double dewPointC);
-
-// Computed wet bulb for 8SwTbTbTb, written "%3.1f": Sw "6" below zero, else "5"
-// (the codes of a wet bulb computed rather than read).
-TemperatureFigures ComputedWetBulbFigures(double wetBulbC);
-
-// Relative humidity as the form shows it and as the record keeps it.
-struct HumidityFigures {
-    std::string display;  // whole percent with one decimal: "07.0", "71.0", "100.0"
-    std::string record;   // four figures in tenths of a percent: "0070", "0710", "1000"
-};
-
-// A computed relative humidity, written "%3.1f" and then rounded half up to a
-// whole percent, as the humidity resolution of computed values is 1 %.
-HumidityFigures ComputedHumidityFigures(double rhPercent);
-
 // The true wind worked out from the apparent wind and the ship's movement as
 // the officer reads them: texts of whole degrees (the apparent direction from
 // the bow) and of knots. An empty course takes the heading and an empty
@@ -51,3 +34,20 @@ TrueWindFigures TrueWindFromReadings(const std::string& course, const std::strin
 
 // dd in tens of degrees: 355 up to 5 degrees is north, 36; 5 up to 15 is 1.
 int TrueWindDirectionTens(int degrees);
+
+// Dew point for 2SnTdTdTd, written "%2.1f": SnTd "1" below zero, else "0".
+TemperatureFigures DewPointFigures(double dewPointC);
+
+// Computed wet bulb for 8SwTbTbTb, written "%3.1f": Sw "6" below zero, else "5"
+// (the codes of a wet bulb computed rather than read).
+TemperatureFigures ComputedWetBulbFigures(double wetBulbC);
+
+// Relative humidity as the form shows it and as the record keeps it.
+struct HumidityFigures {
+    std::string display;  // whole percent with one decimal: "07.0", "71.0", "100.0"
+    std::string record;   // four figures in tenths of a percent: "0070", "0710", "1000"
+};
+
+// A computed relative humidity, written "%3.1f" and then rounded half up to a
+// whole percent, as the humidity resolution of computed values is 1 %.
+HumidityFigures ComputedHumidityFigures(double rhPercent);

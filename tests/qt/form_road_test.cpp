@@ -210,6 +210,61 @@ TEST(FormRoad, ACloudTypePickedOnItsScreenReachesTheSavedReport) {
     EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
 }
 
+// A new observation time is checked against the report of three hours
+// earlier; what the check finds is listed on the message list screen
+// (dialog 250), which the officer reads and closes with OK.
+TEST(FormRoad, ANewObservationTimeListsItsFindingsOnTheMessageListScreen) {
+    Road r;
+    // At 06 UTC the ship stood at 27.0 deg N: 3.25 deg of latitude in three hours.
+    WriteBytes(r.app.settings.ReportFolder + "13112806.tlx",
+               "BBXX ABCD7 28064 99270 11453 41697 73129 10152 40123 =\r\n");
+    for (const auto& [id, text] :
+         {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"}, {fid::LonMin, "20"}}) {
+        r.window->control(id)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(r.window->focusWidget(), QString::fromUtf8(text));
+    }
+    r.window->control(fid::Hour)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(r.presenter.shown.empty());
+    auto* hour = qobject_cast<QLineEdit*>(r.window->control(fid::Hour));
+    hour->selectAll();
+    QTest::keyClicks(hour, QStringLiteral("09"));
+
+    QString listed;
+    ScreenScript screens;
+    screens.Then("250", [&](QWidget& list) {
+        listed = list.findChild<QPlainTextEdit*>("1501")->toPlainText();
+        list.findChild<QAbstractButton*>("1")->click();
+    });
+    QTest::keyClick(hour, Qt::Key_Tab);
+    QTRY_VERIFY(screens.Done());
+    std::string latitude = r.app.LoadText(36001);
+    std::erase(latitude, '\n');
+    EXPECT_EQ(listed.toStdString(), latitude + "\n");
+    EXPECT_TRUE(r.presenter.shown.empty()) << "no box besides the list";
+    EXPECT_EQ(r.window->logic().record.GG, "09");
+}
+
+// Leaving the position runs the sea-map check with the form disabled under
+// the busy window; the officer's Tab still lands in the next field.
+TEST(FormRoad, LeavingThePositionKeepsTheFocusWhereTabTookIt) {
+    Road r;
+    for (const auto& [id, text] :
+         {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"}, {fid::LonMin, "20"}}) {
+        r.window->control(id)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(r.window->focusWidget(), QString::fromUtf8(text));
+    }
+    QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);  // to the E button
+    QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);  // out of the position
+    EXPECT_TRUE(r.window->isEnabled());
+    EXPECT_EQ(r.focusId(), fid::Ds);
+    EXPECT_EQ(r.window->Focus(), fid::Ds);
+    EXPECT_TRUE(r.presenter.shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
 // The apparent wind entered on its own screen: the officer passes the five
 // fields with Tab, presses F1 in the course made good, types the readings
 // into the screen and presses OK; the form works out the same true wind,
@@ -300,14 +355,11 @@ TEST(FormRoad, TheTrueWindPickedOnItsScreenReachesTheSavedReport) {
             stops.push_back({fid::TrueSpeed, nullptr});
         }
     }
-    ASSERT_NO_FATAL_FAILURE(Walk(
-        r,
-        [&](const Typed& t) {
-            if (t.id == fid::TrueDir) {
-                QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
-                return true;
-            }
-            if (t.id != fid::TrueSpeed) return false;
+    // Down the form as Walk goes, over this ship's stops.
+    for (const Typed& t : stops) {
+        SCOPED_TRACE(t.id);
+        ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
+        if (t.id == fid::TrueSpeed) {
             ScreenScript officer;
             officer.Then("103", [](QWidget& screen) {
                 qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1816"))->setCurrentText("31");
@@ -322,62 +374,20 @@ TEST(FormRoad, TheTrueWindPickedOnItsScreenReachesTheSavedReport) {
                       QStringLiteral("*3129"))
                 << "N is typed later";
             r.window->control(fid::SeaTemp)->setFocus(Qt::TabFocusReason);
-            return true;
-        },
-        stops));
+            continue;
+        }
+        QWidget* stop = r.window->focusWidget();
+        if (t.text) {
+            auto* edit = qobject_cast<QLineEdit*>(stop);
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromUtf8(t.text));
+        }
+        QTest::keyClick(stop, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(r.presenter.shown.empty());
     SaveRegardless(r);
     EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
-}
-
-// A new observation time is checked against the report of three hours
-// earlier; what the check finds is listed on the message list screen
-// (dialog 250), which the officer reads and closes with OK.
-TEST(FormRoad, ANewObservationTimeListsItsFindingsOnTheMessageListScreen) {
-    Road r;
-    // At 06 UTC the ship stood at 27.0 deg N: 3.25 deg of latitude in three hours.
-    WriteBytes(r.app.settings.ReportFolder + "13112806.tlx",
-               "BBXX ABCD7 28064 99270 11453 41697 73129 10152 40123 =\r\n");
-    for (const auto& [id, text] :
-         {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"}, {fid::LonMin, "20"}}) {
-        r.window->control(id)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(r.window->focusWidget(), QString::fromUtf8(text));
-    }
-    r.window->control(fid::Hour)->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(r.presenter.shown.empty());
-    auto* hour = qobject_cast<QLineEdit*>(r.window->control(fid::Hour));
-    hour->selectAll();
-    QTest::keyClicks(hour, QStringLiteral("09"));
-
-    QString listed;
-    ScreenScript screens;
-    screens.Then("250", [&](QWidget& list) {
-        listed = list.findChild<QPlainTextEdit*>("1501")->toPlainText();
-        list.findChild<QAbstractButton*>("1")->click();
-    });
-    QTest::keyClick(hour, Qt::Key_Tab);
-    QTRY_VERIFY(screens.Done());
-    std::string latitude = r.app.LoadText(36001);
-    std::erase(latitude, '\n');
-    EXPECT_EQ(listed.toStdString(), latitude + "\n");
-    EXPECT_TRUE(r.presenter.shown.empty()) << "no box besides the list";
-    EXPECT_EQ(r.window->logic().record.GG, "09");
-}
-
-// Leaving the position runs the sea-map check with the form disabled under
-// the busy window; the officer's Tab still lands in the next field.
-TEST(FormRoad, LeavingThePositionKeepsTheFocusWhereTabTookIt) {
-    Road r;
-    for (const auto& [id, text] :
-         {std::pair{fid::LatDeg, "30"}, {fid::LatMin, "15"}, {fid::LonDeg, "145"}, {fid::LonMin, "20"}}) {
-        r.window->control(id)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(r.window->focusWidget(), QString::fromUtf8(text));
-    }
-    QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);  // to the E button
-    QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);  // out of the position
-    EXPECT_TRUE(r.window->isEnabled());
-    EXPECT_EQ(r.focusId(), fid::Ds);
-    EXPECT_EQ(r.window->Focus(), fid::Ds);
-    EXPECT_TRUE(r.presenter.shown.empty());
 }
 
 }  // namespace
