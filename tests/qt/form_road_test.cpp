@@ -121,10 +121,8 @@ const std::string kExpectedReport =
 // Down the form with Tab, typing each stop's text; pick, when it returns
 // true for a stop, has entered that element another way (a screen) and left
 // the focus on the next stop.
-void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {},
-          const std::vector<Typed>& stops = std::vector<Typed>(std::begin(kObservation),
-                                                               std::end(kObservation))) {
-    for (const Typed& t : stops) {
+void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {}) {
+    for (const Typed& t : kObservation) {
         SCOPED_TRACE(t.id);
         ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
         if (pick && pick(t)) continue;
