@@ -100,22 +100,19 @@ SeaStateClass OpeningSeaState(const std::string& ff, const std::string& height) 
     return SeaStateOfWind(numtext::LeadingDouble(wind));
 }
 
-WaveCheck CheckWindWaveHeight(const std::string& height) {
+int CheckWindWaveHeightText(const std::string& height) {
     const std::string t = trimmed(height);
-    if (t.empty() || t == "//" || t == "< 0.25") return {};
-    if (!isNumberText(t)) return {msg::NoDigits, 0};
-    const double metres = numtext::LeadingDouble(t);
-    if (metres >= 25.0) return {msg::WindWaveHeightOutOfRange, 0};
-    if (metres >= 17.5) return {0, msg::WindWaveHeightUnusual};
-    return {};
+    if (t.empty() || t == "//" || t == "< 0.25") return 0;
+    return isNumberText(t) ? 0 : msg::NoDigits;
 }
 
-WaveCheck CheckWindWavePeriod(const std::string& period) {
+int CheckWindWavePeriodText(const std::string& period) {
     const std::string t = trimmed(period);
-    if (t.empty() || t == "//" || t == "99") return {};
-    if (!isNumberText(t)) return {msg::NoDigits, 0};
-    const double seconds = numtext::LeadingDouble(t);
-    if (seconds >= 30.0) return {msg::WindWavePeriodOutOfRange, 0};
-    if (seconds >= 20.0) return {0, msg::WindWavePeriodUnusual};
-    return {};
+    if (t.empty() || t == "//") return 0;
+    return isNumberText(t) ? 0 : msg::NoDigits;
+}
+
+bool WindWaveNeedsRangeCheck(const std::string& text) {
+    const std::string t = trimmed(text);
+    return !t.empty() && t != "//" && t != "< 0.25";
 }

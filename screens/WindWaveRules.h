@@ -27,15 +27,13 @@ SeaStateClass SeaStateOfHeight(const std::string& height);
 // otherwise from the true wind speed handed over (none when that is empty).
 SeaStateClass OpeningSeaState(const std::string& ff, const std::string& height);
 
-struct WaveCheck {
-    int error = 0;     // message that keeps the officer at the list, 0 for none
-    int question = 0;  // yes/no warning to ask first, 0 for none
-};
-
-// Leaving the height list: "//", empty and "< 0.25" pass; otherwise a number
-// (35001), asked about from 17.5 m (36011) and refused from 25 m (35155).
-WaveCheck CheckWindWaveHeight(const std::string& height);
-// Leaving the period list: "//", empty and "99" (a confused sea) pass;
-// otherwise a number (35001), asked about from 20 s (36009) and refused from
-// 30 s (35154).
-WaveCheck CheckWindWavePeriod(const std::string& period);
+// Leaving the height list: "//", empty and "< 0.25" pass; otherwise figures
+// with at most one point, else 35001. Returns 0 or the message. The range
+// questions (17.5 m asked, 25 m refused) are the app's shared height check.
+int CheckWindWaveHeightText(const std::string& height);
+// Leaving the period list: "//" and empty pass; otherwise figures, else 35001.
+// The range questions (20 s asked, 30 s refused, 99 a confused sea) are the
+// app's shared period check.
+int CheckWindWavePeriodText(const std::string& period);
+// Whether a text that passed goes on to the shared range check.
+bool WindWaveNeedsRangeCheck(const std::string& text);

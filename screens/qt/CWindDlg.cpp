@@ -203,33 +203,31 @@ bool CWindDlg::refuse(QComboBox* box, int id) {
     return RefuseInBox(m_app, box, id, m_inRefusal);
 }
 
+bool CWindDlg::backTo(QComboBox* box) {
+    const bool was = std::exchange(m_inRefusal, true);
+    box->setFocus(Qt::OtherFocusReason);
+    box->lineEdit()->selectAll();
+    m_inRefusal = was;
+    return false;
+}
+
 bool CWindDlg::CheckHeight() {
     const std::string t = text(m_height);
     if (t == "//") {
         showClass({-1, -1, ""});
         return true;
     }
-    const WaveCheck c = CheckWindWaveHeight(t);
-    if (c.error != 0) return refuse(m_height, c.error);
-    if (c.question != 0 && m_app.AskYesNo(c.question) != 6) {
-        const bool was = std::exchange(m_inRefusal, true);
-        m_height->setFocus(Qt::OtherFocusReason);
-        m_inRefusal = was;
-        return false;
-    }
+    if (const int error = CheckWindWaveHeightText(t)) return refuse(m_height, error);
+    // The same questions as the form's field asks: 17.5 m and more, 25 m.
+    if (WindWaveNeedsRangeCheck(t) && m_app.CheckWaveHeightRange(t, 1) == 0) return backTo(m_height);
     if (!t.empty()) showClass(SeaStateOfHeight(t));
     return true;
 }
 
 bool CWindDlg::CheckPeriod() {
-    const WaveCheck c = CheckWindWavePeriod(text(m_period));
-    if (c.error != 0) return refuse(m_period, c.error);
-    if (c.question != 0 && m_app.AskYesNo(c.question) != 6) {
-        const bool was = std::exchange(m_inRefusal, true);
-        m_period->setFocus(Qt::OtherFocusReason);
-        m_inRefusal = was;
-        return false;
-    }
+    const std::string t = text(m_period);
+    if (const int error = CheckWindWavePeriodText(t)) return refuse(m_period, error);
+    if (WindWaveNeedsRangeCheck(t) && m_app.CheckWavePeriodRange(20, 30, t) == 0) return backTo(m_period);
     return true;
 }
 

@@ -42,6 +42,7 @@ class CWindDlg : public QDialog {
     void setPeriod(const QString& text);
     void setHeight(const QString& text);
     bool refuse(QComboBox* box, int id);
+    bool backTo(QComboBox* box);  // after a range question or refusal
 
     CDeruridaApp& m_app;
     QComboBox* m_period = nullptr;  // 1637

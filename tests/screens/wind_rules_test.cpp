@@ -269,46 +269,38 @@ TEST(WindWaveRules, TheScreenOpensOnTheHeightWhenThereIsOneElseOnTheWind) {
     EXPECT_EQ(OpeningSeaState("//", "").id, -1);
 }
 
-TEST(WindWaveRules, HeightAndPeriodChecks) {
+TEST(WindWaveRules, HeightAndPeriodTextsAreFiguresOrTheirCodes) {
     struct Row {
         const char* text;
-        int error, question;
+        int error;
+        bool range;  // goes on to the shared range check
     };
     const Row heights[] = {
-        {"//", 0, 0},
-        {"", 0, 0},
-        {"< 0.25", 0, 0},
-        {"1.5", 0, 0},
-        {"17.4", 0, 0},
-        {"17.5", 0, msg::WindWaveHeightUnusual},
-        {"24.9", 0, msg::WindWaveHeightUnusual},
-        {"25", msg::WindWaveHeightOutOfRange, 0},
-        {"1,5", msg::NoDigits, 0},
-        {"< 0.5", msg::NoDigits, 0},
+        {"//", 0, false},
+        {"", 0, false},
+        {"< 0.25", 0, false},
+        {"1.5", 0, true},
+        {"25", 0, true},
+        {"1,5", msg::NoDigits, false},
+        {"< 0.5", msg::NoDigits, false},
+        {"-1", msg::NoDigits, false},
     };
     for (const Row& row : heights) {
         SCOPED_TRACE(row.text);
-        const WaveCheck c = CheckWindWaveHeight(row.text);
-        EXPECT_EQ(c.error, row.error);
-        EXPECT_EQ(c.question, row.question);
+        EXPECT_EQ(CheckWindWaveHeightText(row.text), row.error);
+        if (row.error == 0) {
+            EXPECT_EQ(WindWaveNeedsRangeCheck(row.text), row.range);
+        }
     }
     const Row periods[] = {
-        {"//", 0, 0},
-        {"", 0, 0},
-        {"99", 0, 0},
-        {"05", 0, 0},
-        {"19", 0, 0},
-        {"20", 0, msg::WindWavePeriodUnusual},
-        {"29", 0, msg::WindWavePeriodUnusual},
-        {"30", msg::WindWavePeriodOutOfRange, 0},
-        {"98", msg::WindWavePeriodOutOfRange, 0},
-        {"5s", msg::NoDigits, 0},
+        {"//", 0, false}, {"", 0, false}, {"99", 0, true}, {"05", 0, true}, {"5s", msg::NoDigits, false},
     };
     for (const Row& row : periods) {
         SCOPED_TRACE(row.text);
-        const WaveCheck c = CheckWindWavePeriod(row.text);
-        EXPECT_EQ(c.error, row.error);
-        EXPECT_EQ(c.question, row.question);
+        EXPECT_EQ(CheckWindWavePeriodText(row.text), row.error);
+        if (row.error == 0) {
+            EXPECT_EQ(WindWaveNeedsRangeCheck(row.text), row.range);
+        }
     }
 }
 
