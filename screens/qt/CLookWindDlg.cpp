@@ -193,7 +193,6 @@ bool CLookWindDlg::CheckEdit(ApparentEdit e) {
     QLineEdit* box = edit(e);
     const ApparentCheck c = CheckApparentEdit(e, box->text().trimmed().toStdString());
     if (c.error != 0) {
-        m_checkFailed = true;
         m_app.ShowErrorBox("", c.error);
         const bool was = std::exchange(m_inRefusal, true);
         box->setFocus(Qt::OtherFocusReason);
@@ -203,7 +202,6 @@ bool CLookWindDlg::CheckEdit(ApparentEdit e) {
     }
     const QString text = QString::fromStdString(c.text);
     if (box->text() != text) box->setText(text);
-    m_checkFailed = false;
     return true;
 }
 

@@ -47,7 +47,6 @@ class CLookWindDlg : public QDialog {
     QPushButton* m_helpButton = nullptr;
     ApparentWindValues m_accepted;
     TrueWindFigures m_trueWind;
-    bool m_checkFailed = false;
     bool m_inRefusal = false;
     SpentPress m_spentPress;
 };

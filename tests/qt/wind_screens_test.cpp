@@ -229,6 +229,33 @@ TEST_F(WindScreens, WindWaveHeightAndPeriodAreCheckedAtOk) {
     EXPECT_EQ(screen.values().height, "18.0");
 }
 
+TEST_F(WindScreens, WindWaveListsAreCheckedAsTheOfficerLeavesThemButNotOnTheWayToCancel) {
+    CWindDlg screen(app, {"12", "", ""});
+    ExpectBox(msg::NoDigits);
+    const int result = Run(screen, [&] {
+        Activate(screen);
+        QComboBox* height = Box(screen, 1634);
+        QComboBox* period = Box(screen, 1637);
+        height->setFocus();
+        QTRY_VERIFY(height->hasFocus());
+        height->setEditText("3.0");
+        period->setFocus();
+        QTRY_VERIFY(period->hasFocus());
+        EXPECT_EQ(screen.shownClass(), 220) << "a typed height shows its sea on leaving";
+        EXPECT_EQ(Edit(screen, 1638)->text(), "3.0");
+        height->setFocus();
+        QTRY_VERIFY(height->hasFocus());
+        height->setEditText("3,0");
+        period->setFocus();
+        QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
+        EXPECT_EQ(screen.focusWidget(), height) << "a refused height keeps the focus";
+        height->setEditText("30");
+        QTest::mouseClick(screen.findChild<QAbstractButton*>("9012"), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(boxes.Done()) << "Cancel over 30 m asked nothing";
+}
+
 // --- Help and captions -----------------------------------------------------------
 
 TEST_F(WindScreens, HelpOpensEachScreensPageInTheLanguageInForce) {

@@ -156,6 +156,12 @@ TEST(ApparentWindRules, TheDiagramsTrueWindIsTheFormulasWithTheFormsRounding) {
     TrueWind(90, 90, 14, 250, 21, dir, speed);
     EXPECT_EQ(noCourse.directionDeg, dir);
     EXPECT_EQ(noHeading.directionDeg, dir);
+    // A gale from astern overtaken at full speed: the true wind is limited
+    // to the three figures of 00fff.
+    const TrueWindFigures limited = TrueWindOfScreen({"360", "360", "99.9", "180", "999.9"});
+    EXPECT_EQ(limited.speedKt, 999);
+    EXPECT_EQ(limited.ff, "999");
+    EXPECT_EQ(limited.dd, "18");
     // Wind of the ship's own motion only: a calm, direction 0.
     const TrueWindFigures calm = TrueWindOfScreen({"30", "30", "15", "0", "15"});
     EXPECT_EQ(calm.dd, "0");
