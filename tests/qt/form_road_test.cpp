@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -342,19 +341,22 @@ TEST(FormRoad, TheTrueWindPickedOnItsScreenReachesTheSavedReport) {
     r.window->control(fid::Year)->setFocus(Qt::MouseFocusReason);
     QtAuxScreens real(r.app, r.window.get());
     r.window->SetAuxScreens(real);
-    std::vector<Typed> stops;
+    // This ship's stops: the true wind after the thermometers, no apparent wind.
+    Typed stops[sizeof kObservation / sizeof kObservation[0]];
+    std::size_t count = 0;
     for (const Typed& t : kObservation) {
         if (t.id == fid::ApparentDir || t.id == fid::ApparentSpeed || t.id == fid::Heading ||
             t.id == fid::ShipSpeed || t.id == fid::Course)
             continue;
-        stops.push_back(t);
+        stops[count++] = t;
         if (t.id == fid::Freeze) {
-            stops.push_back({fid::TrueDir, nullptr});
-            stops.push_back({fid::TrueSpeed, nullptr});
+            stops[count++] = {fid::TrueDir, nullptr};
+            stops[count++] = {fid::TrueSpeed, nullptr};
         }
     }
-    // Down the form as Walk goes, over this ship's stops.
-    for (const Typed& t : stops) {
+    // Down the form as Walk goes.
+    for (std::size_t i = 0; i < count; ++i) {
+        const Typed& t = stops[i];
         SCOPED_TRACE(t.id);
         ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
         if (t.id == fid::TrueSpeed) {
