@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Formulas.h"
+#include "core/Navigation.h"
 #include "core/NumberText.h"
 
 namespace {
@@ -27,6 +28,29 @@ TemperatureFigures figuresOf(const std::string& formatted, const char* negativeS
 }
 
 }  // namespace
+
+int TrueWindDirectionTens(int degrees) {
+    const int tens = (degrees + 5) / 10;
+    return tens == 0 || tens >= 36 ? 36 : tens;
+}
+
+TrueWindFigures TrueWindFromReadings(const std::string& course, const std::string& heading,
+                                     const std::string& shipSpeed, const std::string& apparentDirection,
+                                     const std::string& apparentSpeed) {
+    TrueWindFigures f;
+    // The ship steers her heading when no course is given, and the other way round.
+    const std::string& steered = heading.empty() ? course : heading;
+    const std::string& made = course.empty() ? heading : course;
+    if (apparentDirection.empty() || apparentSpeed.empty() || steered.empty() || shipSpeed.empty()) return f;
+    auto wholeKnots = [](const std::string& t) { return std::floor(numtext::LeadingDouble(t) + 0.5); };
+    TrueWind(numtext::LeadingInt(made), numtext::LeadingInt(steered), wholeKnots(shipSpeed),
+             numtext::LeadingDouble(apparentDirection), wholeKnots(apparentSpeed), f.directionDeg, f.speedKt);
+    if (f.speedKt > 999) f.speedKt = 999;
+    f.computed = true;
+    f.dd = numtext::FormatInt(f.speedKt == 0 ? 0 : TrueWindDirectionTens(f.directionDeg));
+    f.ff = numtext::FormatInt(f.speedKt);
+    return f;
+}
 
 std::string TemperatureDisplayText(const std::string& temperatureText) {
     std::size_t start = 0;

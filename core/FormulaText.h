@@ -17,6 +17,24 @@ struct TemperatureFigures {
 // ("5.3" -> "05.3", "-5.3" -> "-05.3"). Takes a text such as "%2.1f" writes.
 std::string TemperatureDisplayText(const std::string& temperatureText);
 
+// The true wind worked out from the apparent wind and the ship's movement as
+// the officer reads them: texts of whole degrees (the apparent direction from
+// the bow) and of knots. An empty course takes the heading and an empty
+// heading the course; the speeds go in as whole knots, a half knot going up.
+struct TrueWindFigures {
+    bool computed = false;  // false: an input is missing, nothing to show
+    int directionDeg = 0;   // where the true wind blows from; 0 when calm
+    int speedKt = 0;        // whole knots, 999 at most
+    std::string dd;         // tens of degrees as the form takes them: "0" calm, "1" to "36"
+    std::string ff;         // whole knots: "0" to "999"
+};
+TrueWindFigures TrueWindFromReadings(const std::string& course, const std::string& heading,
+                                     const std::string& shipSpeed, const std::string& apparentDirection,
+                                     const std::string& apparentSpeed);
+
+// dd in tens of degrees: 355 up to 5 degrees is north, 36; 5 up to 15 is 1.
+int TrueWindDirectionTens(int degrees);
+
 // Dew point for 2SnTdTdTd, written "%2.1f": SnTd "1" below zero, else "0".
 TemperatureFigures DewPointFigures(double dewPointC);
 

@@ -709,15 +709,18 @@ bool AuxScreenDispatch::iceCode(int fieldId) {
 bool AuxScreenDispatch::trueWind() {
     prepare(m_form, {fid::TrueDir, fid::TrueSpeed});
     TrueWindValues v{m_form.FieldText(fid::TrueDir), m_form.FieldText(fid::TrueSpeed)};
-    // The screen takes whole knots, two figures below 99.
+    // The screen takes whole knots as they are reported: two figures below
+    // 99, three from 100 kt ("105.5" goes over as "106", never cut to "5.5").
     double ff = 0;
     if (isNumber(v.ff, ff) && ff >= 0) {
         const long knots = static_cast<long>(std::floor(ff + 0.5));
         v.ff = numtext::FormatInt(static_cast<int>(knots), knots < 99 ? 2 : 0, true);
     }
+    const std::string handedSpeed = v.ff;
     if (!m_screens.TrueWind(v)) return true;
     m_form.text[fid::TrueDir] = v.dd;
-    m_form.text[fid::TrueSpeed] = v.ff;
+    // A speed the officer left as it was keeps its tenths on the form.
+    if (v.ff != handedSpeed) m_form.text[fid::TrueSpeed] = v.ff;
     written(m_form);
     if (runChecks(m_form, {fid::TrueDir, fid::TrueSpeed})) finish(fid::TrueSpeed);
     return true;

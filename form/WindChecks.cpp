@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/CDeruridaApp.h"
-#include "core/Navigation.h"
+#include "core/FormulaText.h"
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FieldChecks.h"
@@ -238,22 +238,14 @@ bool checkCourse(CDeruridaDlg& form) {
     return checkDegrees(form, kCourse, 0);
 }
 
-// dd in tens of degrees: 355 up to 5 degrees is north, 36; 5 up to 15 is 01.
-int directionTens(int degrees) {
-    const int tens = (degrees + 5) / 10;
-    return tens == 0 || tens >= 36 ? 36 : tens;
-}
-
 }  // namespace
 
 void RecomputeTrueWind(CDeruridaDlg& form) {
     if (!apparentWindEntered(form)) return;
     const Struct_Weather& r = form.record;
-    // The ship steers its heading when no course is given, and the other way round.
-    std::string heading = r.ShipHeading, course = r.ShipCourse;
-    if (course.empty()) course = heading;
-    if (heading.empty()) heading = course;
-    if (r.ApparentWindDir.empty() || r.ApparentWindSpeed.empty() || heading.empty() || r.ShipSpeed.empty()) {
+    const TrueWindFigures wind = TrueWindFromReadings(r.ShipCourse, r.ShipHeading, r.ShipSpeed,
+                                                      r.ApparentWindDir, r.ApparentWindSpeed);
+    if (!wind.computed) {
         form.text[fid::TrueDir].clear();
         form.text[fid::TrueSpeed].clear();
         form.writeForm();
@@ -261,13 +253,8 @@ void RecomputeTrueWind(CDeruridaDlg& form) {
         form.CheckField(fid::TrueSpeed);
         return;
     }
-    int directionDeg = 0, speedKt = 0;
-    TrueWind(LeadingInt(course), LeadingInt(heading), LeadingDouble(r.ShipSpeed),
-             LeadingDouble(r.ApparentWindDir), wholeKnots(LeadingDouble(r.ApparentWindSpeed)), directionDeg,
-             speedKt);
-    if (speedKt > 999) speedKt = 999;
-    form.text[fid::TrueDir] = FormatInt(speedKt == 0 ? 0 : directionTens(directionDeg));
-    form.text[fid::TrueSpeed] = FormatInt(speedKt);
+    form.text[fid::TrueDir] = wind.dd;
+    form.text[fid::TrueSpeed] = wind.ff;
     form.writeForm();
     // The officer did not type these: no question about them.
     const bool wasSilent = form.silent;

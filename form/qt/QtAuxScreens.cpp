@@ -12,6 +12,7 @@
 #include "screens/qt/CICECiDlg.h"
 #include "screens/qt/CICEDiDlg.h"
 #include "screens/qt/CICESiBiDlg.h"
+#include "screens/qt/CLookWindDlg.h"
 #include "screens/qt/CNewZiDlg.h"
 #include "screens/qt/CNowWeatherDlg.h"
 #include "screens/qt/CPastWeatherDlg1.h"
@@ -21,7 +22,9 @@
 #include "screens/qt/CSwellWaveDlg.h"
 #include "screens/qt/CTemperatureAndDewDlg.h"
 #include "screens/qt/CThumidityDlg.h"
+#include "screens/qt/CTrueDirWindDlg.h"
 #include "screens/qt/CUTCTimeDlg1.h"
+#include "screens/qt/CWindDlg.h"
 
 // Each screen: its dialog built over the form with the values, run modally,
 // the values read back after OK. A screen not yet in the program opens nothing
@@ -87,14 +90,12 @@ bool QtAuxScreens::SeaTemperature(SeaTemperatureValues& v) {
 
 bool QtAuxScreens::ApparentWind(ApparentWindValues& v) {
     // CLookWindDlg, dialog 244.
-    (void)v;
-    return false;
+    return runPicker<CLookWindDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::WindWaves(WindWaveValues& v) {
     // CWindDlg, dialog 196.
-    (void)v;
-    return false;
+    return runPicker<CWindDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::Swell(SwellValues& v) {
@@ -174,8 +175,7 @@ bool QtAuxScreens::IceTrend(IceCodeValues& v) {
 
 bool QtAuxScreens::TrueWind(TrueWindValues& v) {
     // CTrueDirWindDlg, dialog 103.
-    (void)v;
-    return false;
+    return runPicker<CTrueDirWindDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::Humidity(HumidityValues& v) {

@@ -465,3 +465,44 @@ TEST(AuxScreenDispatch, IceScreensTakeAndGiveTheirCodes) {
     EXPECT_EQ(f.form.FieldText(fid::Bi), "2");
     EXPECT_EQ(f.view.focus, fid::Di);
 }
+
+// A fast true wind goes to its screen in whole knots, and OK without a change
+// hands back what the screen was given: opening and closing the screen must
+// not change the speed in the field nor in Nddff 00fff.
+TEST(AuxScreenDispatch, OpeningAndClosingTheTrueWindScreenKeepsAFastWind) {
+    struct Row {
+        const char* typed;
+        const char* handed;  // whole knots, three figures from 100
+        const char *ff, *fff;
+    };
+    for (const Row& row :
+         {Row{"98.4", "98", "98", ""}, Row{"98.5", "99", "99", "099"}, Row{"99.4", "99", "99", "099"},
+          Row{"105.5", "106", "99", "106"}, Row{"130", "130", "99", "130"}}) {
+        SCOPED_TRACE(row.typed);
+        DispatchForm f;
+        ASSERT_TRUE(f.Leave(fid::TrueDir, "27", fid::TrueSpeed));
+        f.ExpectBox(msg::WindSpeedUnusual, kResultYes);
+        ASSERT_TRUE(f.Leave(fid::TrueSpeed, row.typed, fid::Year));
+        const std::string field = f.form.FieldText(fid::TrueSpeed);
+        f.dispatch.ClickArea(11020);  // Cancel: the values handed over are recorded
+        ASSERT_TRUE(f.screens.trueWind.in);
+        EXPECT_EQ(f.screens.trueWind.in->ff, row.handed);
+        f.screens.trueWind.out = *f.screens.trueWind.in;  // OK as it opened
+        f.dispatch.ClickArea(11020);
+        EXPECT_EQ(f.form.FieldText(fid::TrueSpeed), field);
+        EXPECT_EQ(f.form.record.ff, row.ff);
+        EXPECT_EQ(f.form.record.fff, row.fff);
+        EXPECT_EQ(f.screens.trueWind.in->ff, row.handed) << "the second opening hands over the same";
+    }
+}
+
+// A speed changed on the screen replaces the field's.
+TEST(AuxScreenDispatch, ASpeedChangedOnTheTrueWindScreenIsTaken) {
+    DispatchForm f;
+    ASSERT_TRUE(f.Leave(fid::TrueDir, "27", fid::TrueSpeed));
+    ASSERT_TRUE(f.Leave(fid::TrueSpeed, "12.4", fid::Year));
+    f.screens.trueWind.out = TrueWindValues{"28", "15"};
+    f.dispatch.ClickArea(11020);
+    EXPECT_EQ(f.form.record.dd, "28");
+    EXPECT_EQ(f.form.record.ff, "15");
+}

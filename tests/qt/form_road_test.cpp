@@ -25,6 +25,7 @@
 #include "form/FormFields.h"
 #include "form/qt/QtAuxScreens.h"
 #include "screens/CloudTypeRules.h"
+#include "screens/qt/CLookWindDlg.h"
 #include "support/ScreenScript.h"
 #include "support/TestFormWindow.h"
 
@@ -365,6 +366,138 @@ TEST(FormRoad, APositionEnteredOnItsScreenReachesTheSavedReport) {
         QTest::keyClick(stop, Qt::Key_Tab);
     }
     EXPECT_EQ(qcShown, QStringLiteral("1"));
+    EXPECT_TRUE(r.presenter.shown.empty());
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+}
+
+}  // namespace
+
+namespace {
+
+// The apparent wind entered on its own screen: the officer passes the five
+// fields with Tab, presses F1 in the course made good, types the readings
+// into the screen and presses OK; the form works out the same true wind,
+// 73129, as when they are typed, and the focus goes on to the wind waves.
+TEST(FormRoad, TheApparentWindEnteredOnItsScreenReachesTheSavedReport) {
+    Road r;
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    ASSERT_NO_FATAL_FAILURE(Walk(r, [&](const Typed& t) {
+        if (t.id == fid::ApparentDir || t.id == fid::ApparentSpeed || t.id == fid::Heading ||
+            t.id == fid::ShipSpeed) {
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
+            return true;
+        }
+        if (t.id != fid::Course) return false;
+        ScreenScript officer;
+        officer.Then("244", [](QWidget& screen) {
+            for (const auto& [id, text] :
+                 {std::pair{1767, "90"}, {1768, "092"}, {1769, "14"}, {1770, "250"}, {1771, "20.5"}})
+                qobject_cast<QLineEdit*>(screen.findChild<QWidget*>(QString::number(id)))->setText(text);
+            EXPECT_EQ(static_cast<CLookWindDlg&>(screen).shownTrueWind().ff, "29");
+            qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("30008"))->click();  // OK
+        });
+        QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(officer.Done());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::ApparentSpeed))->text(),
+                  QStringLiteral("20.5"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(), QStringLiteral("*3129"))
+            << "N is typed later";
+        return true;
+    }));
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+    EXPECT_EQ(r.window->logic().record.ApparentWindDir, "250");
+}
+
+// The wind waves picked on their screen: period 4 s and height 1.5 m from
+// the lists, OK; the fields, 2PwPwHwHw 20403 and the saved report follow.
+TEST(FormRoad, TheWindWavesPickedOnTheirScreenReachTheSavedReport) {
+    Road r;
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    ASSERT_NO_FATAL_FAILURE(Walk(r, [&](const Typed& t) {
+        if (t.id == fid::WavePeriod) {
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
+            return true;
+        }
+        if (t.id != fid::WaveHeight) return false;
+        ScreenScript officer;
+        officer.Then("196", [](QWidget& screen) {
+            auto* period = qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1637"));
+            auto* height = qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1634"));
+            period->setCurrentIndex(period->findText("04"));
+            height->setCurrentIndex(height->findText("1.5"));
+            emit height->activated(height->currentIndex());
+            qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("9011"))->click();  // OK
+        });
+        QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(officer.Done());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::WaveHeight))->text(),
+                  QStringLiteral("1.5"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::G2PwPwHwHw))->text(),
+                  QStringLiteral("20403"));
+        return true;
+    }));
+    SaveRegardless(r);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+}
+
+// A ship that reads the true wind: dd and ff stand after the thermometers in
+// place of the apparent wind. The officer clicks the true wind frame, picks
+// 31 and 29 kt and presses OK; Nddff 73129 and the saved report follow.
+TEST(FormRoad, TheTrueWindPickedOnItsScreenReachesTheSavedReport) {
+    Road r;
+    r.app.fixedData.WindInput = 0;
+    r.window->openNewObservation();
+    r.window->control(fid::Year)->setFocus(Qt::MouseFocusReason);
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    // This ship's stops: the true wind after the thermometers, no apparent wind.
+    Typed stops[sizeof kObservation / sizeof kObservation[0]];
+    std::size_t count = 0;
+    for (const Typed& t : kObservation) {
+        if (t.id == fid::ApparentDir || t.id == fid::ApparentSpeed || t.id == fid::Heading ||
+            t.id == fid::ShipSpeed || t.id == fid::Course)
+            continue;
+        stops[count++] = t;
+        if (t.id == fid::Freeze) {
+            stops[count++] = {fid::TrueDir, nullptr};
+            stops[count++] = {fid::TrueSpeed, nullptr};
+        }
+    }
+    // Down the form as Walk goes.
+    for (std::size_t i = 0; i < count; ++i) {
+        const Typed& t = stops[i];
+        SCOPED_TRACE(t.id);
+        ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
+        if (t.id == fid::TrueSpeed) {
+            ScreenScript officer;
+            officer.Then("103", [](QWidget& screen) {
+                qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1816"))->setCurrentText("31");
+                qobject_cast<QComboBox*>(screen.findChild<QWidget*>("1817"))->setCurrentText("29");
+                qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("12007"))->click();  // OK
+            });
+            QTest::mouseClick(r.window->control(11020), Qt::LeftButton, Qt::NoModifier, QPoint(3, 8));
+            EXPECT_TRUE(officer.Done());
+            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::TrueSpeed))->text(),
+                      QStringLiteral("029.0"));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::GNddff))->text(),
+                      QStringLiteral("*3129"))
+                << "N is typed later";
+            r.window->control(fid::SeaTemp)->setFocus(Qt::TabFocusReason);
+            continue;
+        }
+        QWidget* stop = r.window->focusWidget();
+        if (t.text) {
+            auto* edit = qobject_cast<QLineEdit*>(stop);
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromUtf8(t.text));
+        }
+        QTest::keyClick(stop, Qt::Key_Tab);
+    }
     EXPECT_TRUE(r.presenter.shown.empty());
     SaveRegardless(r);
     EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
