@@ -19,7 +19,8 @@ struct PrintPagination {
 // (the same margin as at the left). A line is placed only where it ends
 // above that margin, so no line runs off the paper; a page too short even
 // for one line still takes one, so every line is printed.
-PrintPagination PaginatePrint(int lineCount, int printableHeight, int lineHeight, int leftMargin, int topLines);
+PrintPagination PaginatePrint(int lineCount, int printableHeight, int lineHeight, int leftMargin,
+                              int topLines);
 
 // The top of the row-th line of a page (row 0 is the first).
 int PrintLineTop(int row, int lineHeight, int topLines);

@@ -82,7 +82,8 @@ std::string AllReportsPrintText(const std::vector<ListedReport>& reports, const 
     for (const ListedReport& report : reports) {
         if (first) text += std::string("File        ") + kPrintRuler + "\r\n";
         first = false;
-        text += report.fileName + ReportViewText(ReportLineOf(report.firstLine), kAllReportsBreak) + "\r\n\r\n";
+        text +=
+            report.fileName + ReportViewText(ReportLineOf(report.firstLine), kAllReportsBreak) + "\r\n\r\n";
     }
     return text;
 }

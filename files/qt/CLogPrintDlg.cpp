@@ -35,7 +35,8 @@ void CLogPrintDlg::OnPrint() {
         m_app.ShowErrorBox("", msg::LoadFileFailed);
         return;
     }
-    const std::vector<std::string> lines = LogbookPrintLines(SplitFileLines(bytes), m_app.platform().clock.localNow());
+    const std::vector<std::string> lines =
+        LogbookPrintLines(SplitFileLines(bytes), m_app.platform().clock.localNow());
     const int result = PrintLines(m_app, lines, kPrintLeftMargin, kPrintTopLines, kPrintPointSize, this);
     ShowPrintResult(m_app, result, 0, "Print Failed");
 }

@@ -85,8 +85,10 @@ void CPrintFileDlg::SetTexts() {
     SetCaptionText(this, japanese ? m_layout.titleJapanese : m_layout.titleEnglish, m_app);
     ApplyCaptionBlock(this, m_layout.captionFirst, m_layout.captionLast, kEnglishCaptionOffset, m_app);
     const QString frameCaption = control(m_layout.frame)->accessibleName();
-    m_driveList->setAccessibleName(frameCaption + (japanese ? QStringLiteral(" ドライブ") : QStringLiteral(" drive")));
-    m_tree->setAccessibleName(frameCaption + (japanese ? QStringLiteral(" フォルダ") : QStringLiteral(" folder")));
+    m_driveList->setAccessibleName(frameCaption +
+                                   (japanese ? QStringLiteral(" ドライブ") : QStringLiteral(" drive")));
+    m_tree->setAccessibleName(frameCaption +
+                              (japanese ? QStringLiteral(" フォルダ") : QStringLiteral(" folder")));
     m_fileList->setAccessibleName(frameCaption);
 }
 

@@ -32,13 +32,13 @@ class CPrintFileDlg : public QDialog {
 
   protected:
     struct Layout {
-        int dialog;           // the dialog id, its object name
-        int frame;            // the frame of drive list, tree and file list
+        int dialog;  // the dialog id, its object name
+        int frame;   // the frame of drive list, tree and file list
         int fileList;
         int print, close;
         int captionFirst, captionLast;  // the caption block, English at + 4
         int titleJapanese, titleEnglish;
-        const char* nameContains;       // the files listed: names that contain it
+        const char* nameContains;  // the files listed: names that contain it
     };
     CPrintFileDlg(CDeruridaApp& app, const Layout& layout, QWidget* parent);
 

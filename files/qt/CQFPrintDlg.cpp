@@ -63,7 +63,8 @@ void CQFPrintDlg::onFileSelected() {
         return;
     }
     m_viewText = ReportViewText(ReportLineOf(line), kViewBreak);
-    m_reportBox->setPlainText(QString::fromStdString(m_viewText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_reportBox->setPlainText(
+        QString::fromStdString(m_viewText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void CQFPrintDlg::OnPrint() {

@@ -80,15 +80,16 @@ int offerPdf(CDeruridaApp& app, const std::vector<std::string>& lines, int leftM
              int pointSize, const std::string& title) {
     if (app.AskYesNo(msg::PrintToPdfInstead) != kResultYes) return kPrintFailed;
     const DateTime now = app.platform().clock.localNow();
-    const std::string path =
-        freePdfPath(pdfFolder(app), PrintPdfFileName(title, now.year, now.month, now.day, now.hour, now.minute));
+    const std::string path = freePdfPath(
+        pdfFolder(app), PrintPdfFileName(title, now.year, now.month, now.day, now.hour, now.minute));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(QString::fromStdString(path));
     pdf.setDocName(QString::fromStdString(title));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                  QMarginsF(kPdfHardMarginMm, kPdfHardMarginMm, kPdfHardMarginMm, kPdfHardMarginMm),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                    QMarginsF(kPdfHardMarginMm, kPdfHardMarginMm, kPdfHardMarginMm, kPdfHardMarginMm),
+                    QPageLayout::Millimeter));
     if (!PaintPrintPages(pdf, lines, leftMargin, topLines, pointSize, &g_lastLayout)) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
@@ -183,7 +184,8 @@ bool PaintPrintPages(QPrinter& printer, const std::vector<std::string>& lines, i
         }
     }
     const bool ended = painter.end();
-    if (layout) *layout = {size, lineHeight, pagination.linesPerPage, static_cast<int>(pagination.pages.size())};
+    if (layout)
+        *layout = {size, lineHeight, dpi, pagination.linesPerPage, static_cast<int>(pagination.pages.size())};
     return ended;
 }
 
@@ -232,7 +234,8 @@ void ShowPrintResult(CDeruridaApp& app, int result, int failedId, const std::str
 std::string PrintPdfFileName(const std::string& title, int year, int month, int day, int hour, int minute) {
     std::string stem;
     for (char c : title)
-        stem += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ? c : '_';
+        stem +=
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ? c : '_';
     if (stem.empty()) stem = "Print";
     return stem + "_" + numtext::FormatInt(year, 4, true) + numtext::FormatInt(month, 2, true) +
            numtext::FormatInt(day, 2, true) + "_" + numtext::FormatInt(hour, 2, true) +

@@ -16,10 +16,11 @@ class QPrinter;
 class QWidget;
 
 // Results of PrintLines and PrintText.
-inline constexpr int kPrintFailed = 0;       // no printer device, and no PDF written
-inline constexpr int kPrinted = 1;           // a printer device was had and the job was sent
-inline constexpr int kPrintCancelled = 2;    // Cancel in the print dialog
-inline constexpr int kPrintWrittenToPdf = 3; // no printer: the pages went to a PDF file, the officer was told where
+inline constexpr int kPrintFailed = 0;     // no printer device, and no PDF written
+inline constexpr int kPrinted = 1;         // a printer device was had and the job was sent
+inline constexpr int kPrintCancelled = 2;  // Cancel in the print dialog
+inline constexpr int kPrintWrittenToPdf =
+    3;  // no printer: the pages went to a PDF file, the officer was told where
 
 // Every printout of the program uses these: the left margin (also kept free
 // at the foot of the page) in 1/600 inch, the first line this many line
@@ -32,6 +33,7 @@ inline constexpr int kPrintPointSize = 16;
 struct PrintedLayout {
     double pointSize = 0;  // the size used: the one asked for, or smaller so that the widest line fits
     int lineHeight = 0;    // device units
+    int dpi = 0;           // device units per inch
     int linesPerPage = 0;
     int pages = 0;
 };
@@ -66,7 +68,8 @@ void SetPrinterAccess(IPrinterAccess* access);
 int PrintLines(CDeruridaApp& app, const std::vector<std::string>& lines, int leftMargin, int topLines,
                int pointSize, QWidget* owner, const std::string& title = "Print");
 // The same with the program's margins and font size.
-int PrintLines(CDeruridaApp& app, const std::vector<std::string>& lines, const std::string& title, QWidget* owner);
+int PrintLines(CDeruridaApp& app, const std::vector<std::string>& lines, const std::string& title,
+               QWidget* owner);
 
 // Cuts text into lines at CR LF (SplitPrintText: blank lines dropped) and
 // prints them.

@@ -15,8 +15,7 @@ const DateTime kPrinted{2014, 5, 7, 9, 5, 0};
 const std::string kReport =
     "BBXX ABCD7 28124 99302 11453 41697 72718 10152 20101 40123 52015 70221 85352 22235 00180 20403 330// "
     "40804 80120 .....";
-const std::string kSection1 =
-    "BBXX ABCD7 28124 99302 11453 41697 72718 10152 20101 40123 52015 70221 85352";
+const std::string kSection1 = "BBXX ABCD7 28124 99302 11453 41697 72718 10152 20101 40123 52015 70221 85352";
 const std::string kSection2 = " 22235 00180 20403 330// 40804 80120 .....";
 const std::string kRuler = "....*....1....*....2....*....3....*....4....*....5....*....6....*....7....*....8";
 
@@ -75,8 +74,8 @@ TEST(PrintTexts, SelectedReportIsTheFileDateLineTheRulerAndTheReport) {
         SelectedReportPrintText("13112812.tlx", ReportViewText(kReport, kViewBreak), kPrinted);
     const std::vector<std::string> lines = SplitPrintText(text);
     const std::vector<std::string> expected = {
-        "File    13112812.TLX" + std::string(24, ' ') + "Print Date & Time  2014/05/07  09:05", kRuler, kSection1,
-        kSection2};
+        "File    13112812.TLX" + std::string(24, ' ') + "Print Date & Time  2014/05/07  09:05", kRuler,
+        kSection1, kSection2};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(lines[0].size(), 80u);  // as wide as the ruler
     // The file name in capitals, whatever its case in the folder.
