@@ -27,8 +27,10 @@
 #include "files/qt/CQFPrintDlg.h"
 #include "files/qt/PrintEngine.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestFormWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -480,6 +482,33 @@ TEST(PrintScreens, ScreensCarryTheirCaptionsInBothLanguages) {
             EXPECT_EQ(caption(*screen, print), jp ? "印刷" : "Print");
             EXPECT_EQ(caption(*screen, close), jp ? "入力画面に戻る" : "Cancel");
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The File menu's print items open their screens over the form, from the
+// report and logbook folders of the settings.
+TEST(PrintScreens, TheFileMenuOpensEachPrintScreen) {
+    TestFormWindow f(0, false);
+    f.platform.drives.list = {Drive{"/", "/dev/sda1", "ext4", DriveKind::Fixed}};
+    fs::create_directories(f.app.settings.ReportFolder);
+    fs::create_directories(f.app.settings.LogbookFolder);
+    f.Open(false);
+    for (auto [command, dialog] :
+         {std::pair<int, const char*>{32791, "202"}, {32807, "203"}, {32809, "205"}}) {
+        SCOPED_TRACE(dialog);
+        ScreenScript officer;
+        std::string folder;
+        officer.Then(QString::fromLatin1(dialog), [&folder](QWidget& screen) {
+            folder = static_cast<CPrintFileDlg&>(screen).Folder();
+            static_cast<QDialog&>(screen).reject();
+        });
+        f.window->menuAction(command)->trigger();
+        EXPECT_TRUE(officer.Done());
+        EXPECT_EQ(folder, command == 32809 ? f.app.settings.LogbookFolder : f.app.settings.ReportFolder);
     }
 }
 

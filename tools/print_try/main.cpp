@@ -4,7 +4,7 @@
 // a temporary folder. The dialog is accepted as it opens, with the settings
 // the program gave it; every box is written to standard output and answered
 // with its left button (OK, Yes).
-//   build/bin/zerudi_print_try            (offscreen, or under xvfb-run -a)
+//   build/bin/zerudi_print_try [folder]   (offscreen, or under xvfb-run -a)
 // With the cups-pdf printer as default the PDFs land in ~/PDF.
 #include <QApplication>
 #include <QListWidget>
@@ -67,8 +67,10 @@ void printFrom(CPrintFileDlg& screen, int listId, int printId, const char* name)
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    // The ship's folders: a temporary folder, or the folder given, which
+    // keeps them (and a PDF written for want of a printer) afterwards.
     QTemporaryDir tmp;
-    const std::string disk = tmp.path().toStdString() + "/";
+    const std::string disk = (argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path()).toStdString() + "/";
     const std::string data = disk + "zerudi/data/";
     std::filesystem::create_directories(data);
     write(data + "13112806.tlx",
