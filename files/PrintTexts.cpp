@@ -58,6 +58,14 @@ std::string ReportLineOf(const std::string& firstLine) {
     return line;
 }
 
+std::string PrinterLine(const std::string& line) {
+    std::string out = line;
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    return out;
+}
+
 std::vector<std::string> SplitPrintText(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -31,6 +31,14 @@ inline constexpr const char* kAllReportsBreak = "\r\n            ";
 
 // The first line of a report file without its line end.
 std::string ReportLineOf(const std::string& firstLine);
+// The longest first line of a report file that is read (as the report
+// writer reads it back).
+inline constexpr std::size_t kReportLineReadLimit = 1023;
+
+// A line as it goes to the printer: its line end taken off, and a line break
+// inside it (a findings text) printed as a blank, so that no CR or LF reaches
+// the printer.
+std::string PrinterLine(const std::string& line);
 
 // The lines of a print text: cut at every CR LF, empty pieces dropped except
 // the remainder after the last CR LF, which is kept even when empty. Blank

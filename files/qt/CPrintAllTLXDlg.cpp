@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int kInstruction = 21100;
-constexpr std::size_t kReportLineLimit = 1023;
 }  // namespace
 
 CPrintAllTLXDlg::CPrintAllTLXDlg(CDeruridaApp& app, QWidget* parent)
@@ -33,7 +32,7 @@ void CPrintAllTLXDlg::OnPrint() {
     for (const std::string& name : FileNames()) {
         std::string line;
         // A file gone since the listing prints its name alone.
-        if (!m_app.observationFiles().ReadFirstLine(pathOf(name), kReportLineLimit, line)) line.clear();
+        if (!m_app.observationFiles().ReadFirstLine(pathOf(name), kReportLineReadLimit, line)) line.clear();
         reports.push_back({name, line});
     }
     const std::string text = AllReportsPrintText(reports, m_app.platform().clock.localNow());

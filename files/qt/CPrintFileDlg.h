@@ -23,7 +23,8 @@ class CPrintFileDlg : public QDialog {
     // The name selected in the file list, empty when none is.
     std::string SelectedName() const;
     QWidget* control(int id) const;
-    void SetTexts();
+    // Every caption and accessible name in the language in force.
+    virtual void SetTexts();
 
     // The officer's actions, as the controls run them.
     void OnDriveChosen(int index);

@@ -13,16 +13,7 @@
 
 namespace {
 constexpr int kReportLabel = 5001, kReportBox = 1658;
-// The first line of a report file is at most this long (the report writer's limit).
-constexpr std::size_t kReportLineLimit = 1023;
 
-QFont reportFont(const QFont& base) {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(base.pointSizeF());
-    return font;
-}
 }  // namespace
 
 CQFPrintDlg::CQFPrintDlg(CDeruridaApp& app, QWidget* parent)
@@ -36,7 +27,7 @@ CQFPrintDlg::CQFPrintDlg(CDeruridaApp& app, QWidget* parent)
     m_reportBox->setObjectName(QString::number(kReportBox));
     m_reportBox->setReadOnly(true);
     m_reportBox->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_reportBox->setFont(reportFont(font()));
+    m_reportBox->setFont(PrintFont(font().pointSizeF()));
     const QFontMetrics fm(m_reportBox->font());
     m_reportBox->setMinimumSize(fm.horizontalAdvance(QLatin1Char('0')) * 82, fm.lineSpacing() * 4);
     label->setBuddy(m_reportBox);
@@ -44,6 +35,11 @@ CQFPrintDlg::CQFPrintDlg(CDeruridaApp& app, QWidget* parent)
     body()->addWidget(m_reportBox);
     SetTexts();
     openOn(app.settings.ReportFolder);
+}
+
+void CQFPrintDlg::SetTexts() {
+    CPrintFileDlg::SetTexts();
+    m_reportBox->setAccessibleName(control(kReportLabel)->accessibleName());
 }
 
 void CQFPrintDlg::onFileSelected() {
@@ -54,7 +50,7 @@ void CQFPrintDlg::onFileSelected() {
     m_reportBox->clear();
     if (name.empty()) return;
     std::string line;
-    if (!m_app.observationFiles().ReadFirstLine(pathOf(name), kReportLineLimit, line)) {
+    if (!m_app.observationFiles().ReadFirstLine(pathOf(name), kReportLineReadLimit, line)) {
         // Gone or unreadable since the folder was listed: nothing to show or print.
         m_app.ShowErrorBox("", msg::LoadFileFailed);
         QSignalBlocker quiet(fileList());

@@ -16,6 +16,7 @@ class CQFPrintDlg : public CPrintFileDlg {
     // when none is selected.
     const std::string& ReportText() const { return m_viewText; }
     void OnPrint() override;
+    void SetTexts() override;
 
   protected:
     void onFileSelected() override;

@@ -41,7 +41,9 @@ IPrinterAccess& access() {
     return g_access ? *g_access : g_systemAccess;
 }
 
-QFont printFont(double pointSize) {
+}  // namespace
+
+QFont PrintFont(double pointSize) {
     QFont font(QString::fromLatin1(kPrintFontFamily));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -49,6 +51,8 @@ QFont printFont(double pointSize) {
     font.setPointSizeF(pointSize);
     return font;
 }
+
+namespace {
 
 void startFromDefaults(QPrinter& printer) {
     // A4 only when the printer has it: a US letter printer keeps its paper.
@@ -139,14 +143,14 @@ bool PaintPrintPages(QPrinter& printer, const std::vector<std::string>& lines, i
 
     std::vector<QString> texts;
     texts.reserve(lines.size());
-    for (const std::string& line : lines) texts.push_back(QString::fromStdString(line));
+    for (const std::string& line : lines) texts.push_back(QString::fromStdString(PrinterLine(line)));
 
     // The widest line decides the size: at 16 pt the 92 columns of a date
     // header do not fit every A4 landscape page; a line cut at the paper's
     // edge loses figures.
     double size = pointSize;
     const auto widest = [&](double s) {
-        const QFontMetricsF fm(printFont(s), &printer);
+        const QFontMetricsF fm(PrintFont(s), &printer);
         qreal w = 0;
         for (const QString& t : texts) w = std::max(w, fm.horizontalAdvance(t));
         return w;
@@ -159,7 +163,7 @@ bool PaintPrintPages(QPrinter& printer, const std::vector<std::string>& lines, i
         size = std::max(tenths / 10.0, kSmallestPointSize);
     }
 
-    const QFont font = printFont(size);
+    const QFont font = PrintFont(size);
     const QFontMetricsF fm(font, &printer);
     const int lineHeight = std::max(1, qCeil(fm.height() + std::max<qreal>(fm.leading(), 0)));
     const PrintPagination pagination =

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDeruridaApp;
+class QFont;
 class QPrinter;
 class QWidget;
 
@@ -82,6 +83,10 @@ int PrintText(CDeruridaApp& app, const std::string& text, int leftMargin, int to
 // the printable area.
 bool PaintPrintPages(QPrinter& printer, const std::vector<std::string>& lines, int leftMargin, int topLines,
                      int pointSize, PrintedLayout* layout = nullptr);
+
+// The printing font at pointSize: IPA Gothic, fixed pitch, the same on
+// screen where a screen shows what it prints.
+QFont PrintFont(double pointSize);
 
 // The layout of the last printout, PDF or paper.
 const PrintedLayout& LastPrintLayout();

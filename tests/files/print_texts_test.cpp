@@ -141,6 +141,13 @@ TEST(PrintTexts, AnEmptyLogbookHasNoLinesAndNumbersGoPastNine) {
     EXPECT_EQ(lines[2 + 3 * 11].substr(0, 10), "  12      ");
 }
 
+TEST(PrintTexts, NoLineEndReachesThePrinter) {
+    EXPECT_EQ(PrinterLine("Seq 1\r\n"), "Seq 1");
+    EXPECT_EQ(PrinterLine("Pressure too low\r\nTendency"), "Pressure too low  Tendency");
+    EXPECT_EQ(PrinterLine("\n"), "");
+    EXPECT_EQ(PrinterLine("  1       3201"), "  1       3201");  // blanks are columns
+}
+
 TEST(PrintTexts, LogbookFileLinesLoseTheirLineEnds) {
     EXPECT_EQ(SplitFileLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(SplitFileLines("a\r\n"), (std::vector<std::string>{"a"}));

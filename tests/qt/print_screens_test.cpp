@@ -489,6 +489,27 @@ TEST(PrintScreens, ScreensCarryTheirCaptionsInBothLanguages) {
 
 namespace {
 
+// A screen of its own (a logbook check) prints its findings through the
+// engine with a title; line ends in its lines never reach the printer.
+TEST(PrintScreens, AnotherScreenPrintsItsLinesUnderItsOwnTitle) {
+    Ship ship;
+    const std::vector<std::string> findings = {"Record 12: pressure out of range\r\n", "",
+                                               "Record 14: 気温が露点より低い\r\n"};
+    EXPECT_EQ(PrintLines(ship.app, findings, "Logbook check", nullptr), kPrinted);
+    EXPECT_EQ(ship.Paper(), (std::vector<std::string>{"Record 12: pressure out of range", "",
+                                                      "Record 14: 気温が露点より低い"}));
+    const QString info = QString::fromStdString(run("pdfinfo", {QString::fromStdString(ship.printer.path)}));
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +Logbook check\n"))) << info.toStdString();
+
+    ship.printer.installed = false;
+    ship.boxes.Expect("NO printer", kResultOk);
+    ship.boxes.Expect("PDF", kResultYes);
+    ship.boxes.Expect(ship.reports + "Logbook_check_20131128_2105.pdf", kResultOk);
+    EXPECT_EQ(PrintLines(ship.app, findings, "Logbook check", nullptr), kPrintWrittenToPdf);
+    EXPECT_EQ(PdfLines(ship.reports + "Logbook_check_20131128_2105.pdf").front(),
+              "Record 12: pressure out of range");
+}
+
 // The File menu's print items open their screens over the form, from the
 // report and logbook folders of the settings.
 TEST(PrintScreens, TheFileMenuOpensEachPrintScreen) {
