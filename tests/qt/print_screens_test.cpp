@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -186,6 +187,9 @@ struct Ship {
         app.settings.LogbookFolder = logbook;
         printer.path = out / "paper.pdf";
         SetPrinterAccess(&printer);
+        for (const char* tool : {"pdftotext", "pdfinfo"})
+            EXPECT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+                << tool << " is needed to read the printouts back: apt-get install poppler-utils";
     }
     ~Ship() {
         SetPrinterAccess(nullptr);
@@ -514,7 +518,7 @@ TEST(PrintScreens, AnotherScreenPrintsItsLinesUnderItsOwnTitle) {
 // report and logbook folders of the settings.
 TEST(PrintScreens, TheFileMenuOpensEachPrintScreen) {
     TestFormWindow f(0, false);
-    f.platform.drives.list = {Drive{"/", "/dev/sda1", "ext4", DriveKind::Fixed}};
+    f.platform.drives.list = {Drive{f.root.path(), "/dev/sda1", "ext4", DriveKind::Fixed}};
     fs::create_directories(f.app.settings.ReportFolder);
     fs::create_directories(f.app.settings.LogbookFolder);
     f.Open(false);
