@@ -6,7 +6,7 @@ set -euo pipefail
 ZERUDI_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
-  libchm-dev fonts-ipafont-gothic
+  libchm-dev fonts-ipafont-gothic poppler-utils
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   locales xvfb xauth

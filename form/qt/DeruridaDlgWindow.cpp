@@ -33,6 +33,7 @@
 #include "form/qt/CaptionControls.h"
 #include "form/qt/FormMenus.h"
 #include "form/qt/QtAuxScreens.h"
+#include "form/qt/QtPrintScreens.h"
 #include "form/qt/ShipSettingsScreens.h"
 #include "form/qt/VersionDlg.h"
 #include "resources/MessageIds.h"
@@ -106,6 +107,18 @@ DeruridaDlgWindow::DeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDial
     SetCommand(kFixedDataCommand, [this] { FixedDataCommand(*m_logic, *m_shipScreens); });
     SetCommand(kItemsCommand, [this] { ObservationItemsCommand(*m_logic, *m_shipScreens); });
     SetCommand(cmd::VosClim, [this] { VosClimCommand(*m_logic, *m_shipScreens); });
+    SetCommand(cmd::PrintSelectedReport, [this] {
+        QtPrintScreens screens(m_app, this);
+        PrintSelectedReportCommand(*m_logic, screens);
+    });
+    SetCommand(cmd::PrintAllReports, [this] {
+        QtPrintScreens screens(m_app, this);
+        PrintAllReportsCommand(*m_logic, screens);
+    });
+    SetCommand(cmd::PrintLogbook, [this] {
+        QtPrintScreens screens(m_app, this);
+        PrintLogbookCommand(*m_logic, screens);
+    });
     SetCommand(kVersionCommand, [this] {
         VersionDlg box(m_app, this);
         box.exec();
