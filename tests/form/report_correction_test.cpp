@@ -7,10 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "form/ReportCorrection.h"
-#include "form/SaveCommand.h"
 #include "resources/MessageIds.h"
-#include "tests/form/CheckedShip.h"
+#include "tests/form/CorrectionShip.h"
 
 namespace {
 
@@ -18,59 +16,6 @@ namespace {
 const char kReport[] =
     "BBXX ABCD7 07094 99352 71396 41598 82708 10152 20101 40123 52015 70221 83531 22200 00180 20403 "
     "33000 .....";
-
-struct ChooserScreen : IReportCorrectionScreen {
-    std::optional<std::string> chosen;  // none: Cancel
-    int opened = 0;
-    bool ChooseReport(std::string& path) override {
-        ++opened;
-        if (chosen) path = *chosen;
-        return chosen.has_value();
-    }
-};
-
-struct Findings : IFindingsScreen {
-    int answer = 1;  // "Save as"
-    int shown = 0;
-    int ShowFindings(const std::string&, int mode) override {
-        ++shown;
-        EXPECT_EQ(mode, 1);  // "No Save" is offered
-        return answer;
-    }
-};
-
-struct Correction : CheckedShip {
-    Findings findings;
-    SaveCommand save{form, findings};
-    ChooserScreen screen;
-
-    Correction() {
-        std::filesystem::create_directories(app.settings.ReportFolder);
-        openNewObservation();
-        view.Attach(&form);
-        app.errorFlag = 0;
-    }
-    ~Correction() { view.Attach(nullptr); }
-
-    std::string Saved(const std::string& name, const std::string& text) {
-        WriteBytes(app.settings.ReportFolder + name, text);
-        return app.settings.ReportFolder + name;
-    }
-    void Run() { CorrectReportsCommand(form, save, screen); }
-    bool AnyModified() const {
-        for (const auto& [id, marked] : view.modified)
-            if (marked) return true;
-        return false;
-    }
-    // The officer's observation on the form, not yet saved: a sea temperature typed.
-    void TypeSeaTemperature() {
-        view.Tab(fid::SeaTemp);
-        view.Type(fid::SeaTemp, "14.0");
-        view.Tab(fid::Year);
-        ASSERT_EQ(form.record.TwTwTw, "140");
-        ASSERT_TRUE(AnyModified());
-    }
-};
 
 TEST(ReportCorrection, TheChosenReportComesBackIntoTheFormWithTheMonthOfItsName) {
     Correction c;
@@ -268,6 +213,26 @@ TEST(ReportCorrection, ASaveThatWentBackOrWasCancelledKeepsTheForm) {
         EXPECT_FALSE(c.form.silent);
         EXPECT_FALSE(c.form.correctionLoaded);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: a confused sea ("399//") settled the first swell on decoding its
+// direction and redrew 4Pw1Pw1Hw1Hw1 from the swell not yet decoded, so the
+// loaded period and height were lost.
+TEST(ReportCorrection, AConfusedSeaKeepsTheFirstSwellsPeriodAndHeight) {
+    Correction c;
+    c.screen.chosen = c.Saved(
+        "13112812.tlx", "BBXX ABCD7 28124 99302 11453 41697 72718 10152 40123 85352 22235 399// 40804 .....");
+    c.Run();
+    EXPECT_EQ(c.form.record.dw1dw1, "99");
+    EXPECT_EQ(c.form.record.Pw1Pw1, "08");
+    EXPECT_EQ(c.form.record.Hw1Hw1, "04");
+    EXPECT_EQ(c.view.Text(fid::Swell1Period), "08");
+    EXPECT_EQ(c.view.Text(fid::Swell1Height), "2.0");
+    EXPECT_EQ(c.view.Text(fid::G4Pw1Hw1), "40804");
 }
 
 }  // namespace
