@@ -42,6 +42,7 @@ struct Correction : CheckedShip {
     explicit Correction(const std::function<void(CDeruridaApp&)>& setUp = {}) {
         if (setUp) setUp(app);
         std::filesystem::create_directories(app.settings.ReportFolder);
+        std::filesystem::create_directories(app.settings.LogbookFolder);
         openNewObservation();
         view.Attach(&form);
         app.errorFlag = 0;

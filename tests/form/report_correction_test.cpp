@@ -236,3 +236,21 @@ TEST(ReportCorrection, AConfusedSeaKeepsTheFirstSwellsPeriodAndHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A report loaded and saved again unchanged is the same report.
+TEST(ReportCorrection, ALoadedReportSavedAgainIsTheSameReport) {
+    const char report[] =
+        "BBXX ABCD7 28124 99302 11453 41697 73129 10152 20095 40123 52015 70222 85352 "
+        "222// 00180 20403 330// 40804 80120 .....";
+    Correction c;
+    c.screen.chosen = c.Saved("13112812.tlx", report);
+    c.Run();
+    c.presenter.Expect(c.Message(msg::ReplaceReportFile), kResultYes);
+    c.save.Save();
+    EXPECT_EQ(c.app.errorFlag, 1);  // "Save success", not shown while the Save command runs silently
+    EXPECT_EQ(ReadBytes(c.app.settings.ReportFolder + "13112812.tlx"), report);
+}
+
+}  // namespace
