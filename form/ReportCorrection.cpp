@@ -79,6 +79,9 @@ void CorrectReportsCommand(CDeruridaDlg& form, SaveCommand& save, IReportCorrect
         }
     }
     form.silent = true;
+    // Afterwards the flag tells whether the report loaded held errors, not
+    // whether a box was shown before.
+    app.errorFlag = 0;
     if (!LoadSavedReport(form, screen)) {
         // Nothing loaded: a new observation, with nothing left of the one
         // given up (its groups would be decoded into the new one).

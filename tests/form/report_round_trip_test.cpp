@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/ReportFiles.h"
+#include "core/FormulaText.h"
+#include "core/Formulas.h"
 #include "core/NumberText.h"
 #include "tests/form/CorrectionShip.h"
 
@@ -60,6 +62,8 @@ class Generator {
             r.ff = Figures(std::min(knots, 99), 2);
             if (knots >= 99) r.fff = Figures(knots, 3);
         }
+        const int pressureTenths = Between(9500, 10400);
+        if (Chance(95)) r.PPPP = Figures(pressureTenths % 10000, 4);
         const int air = Between(-250, 400);
         if (Chance(90)) Temperature(air, r.SnT, r.TTT);
         if (f.DewPointMethod == 1) {
@@ -69,14 +73,22 @@ class Generator {
                 Temperature(wet, r.Sw, r.TbTbTb);
                 if (wet < 0 && Chance(50)) r.Sw = "2";  // the iced bulb
             }
-            if (!r.TbTbTb.empty()) Temperature(wet - Between(0, 50), r.SnTd, r.TdTdTd);
+            // The dew point the form works out from the two bulbs when they
+            // were entered (none when the formula finds none).
+            if (!r.TbTbTb.empty()) {
+                const double p = pressureTenths / 10.0;
+                const double td = r.Sw == "2" ? DewPointPsychroIce(air / 10.0, wet / 10.0, p)
+                                              : DewPointPsychro(air / 10.0, wet / 10.0, p);
+                const TemperatureFigures dew = DewPointFigures(td);
+                r.SnTd = dew.sign;
+                r.TdTdTd = dew.figures;
+            }
         } else if (!r.TTT.empty() && Chance(90)) {
             Temperature(std::max(-400, air - Between(0, 100)), r.SnTd, r.TdTdTd);
         }
-        if (Chance(95)) r.PPPP = Figures(Between(9500, 10400) % 10000, 4);
         if (Chance(90)) {
             r.a = Figures(Between(0, 8), 1);
-            r.ppp = Figures(Between(0, 150), 3);
+            r.ppp = r.a == "4" ? "000" : Figures(Between(0, 150), 3);  // 4: steady
         }
         if (items.observed(ObservationItems::PresentWeather)) r.ww = Figures(Between(0, 99), 2);
         if (items.observed(ObservationItems::PastWeather)) {
@@ -103,7 +115,8 @@ class Generator {
         }
         if (Chance(90)) {
             const int sea = Between(-20, 370);
-            r.Ss = Figures(Between(0, 3) * 2 + (sea < 0 ? 1 : 0), 1);
+            // The even figure of the ship's method, the odd one below zero.
+            r.Ss = Figures(std::min(f.SstMethodInUse, 3) * 2 + (sea < 0 ? 1 : 0), 1);
             r.TwTwTw = Figures(sea < 0 ? -sea : sea, 3);
         }
         if (f.WaveRecorder == 0 && Chance(80)) {
@@ -263,6 +276,13 @@ TEST(ReportRoundTrip, EveryElementAReportCarriesComesBackFromTheLoadedReport) {
             const Struct_Weather first = loaded;
             const std::string again = first.BuildShipMessage(c.app.fixedData, psychrometer);
             EXPECT_EQ(Load(c, first, again).BuildShipMessage(c.app.fixedData, psychrometer), again);
+            // The Save command takes every element field again before it writes.
+            c.form.silent = true;
+            c.form.CheckAllElements();
+            c.form.silent = false;
+            c.save.clearModifiedMarks();
+            EXPECT_EQ(c.form.record.BuildShipMessage(c.app.fixedData, psychrometer), again)
+                << "after the checks";
             if (HasFailure()) return;
         }
     }
