@@ -50,10 +50,10 @@ CQFModifyDlg::CQFModifyDlg(CDeruridaApp& app, QWidget* parent)
     m_fileList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_fileList->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
     auto* frameLayout = new QGridLayout(frame);
-    frameLayout->addWidget(m_driveList, 0, 0);
-    frameLayout->addWidget(instruction, 0, 1);
-    frameLayout->addWidget(m_tree, 1, 0);
-    frameLayout->addWidget(m_fileList, 1, 1);
+    frameLayout->addWidget(instruction, 0, 0, 1, 2);
+    frameLayout->addWidget(m_driveList, 1, 0, 1, 2);
+    frameLayout->addWidget(m_tree, 2, 0);
+    frameLayout->addWidget(m_fileList, 2, 1);
     frameLayout->setColumnStretch(0, 3);
     frameLayout->setColumnStretch(1, 2);
 

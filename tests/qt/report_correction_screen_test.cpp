@@ -17,6 +17,7 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
+#include "app/qt/LanguageEvents.h"
 #include "files/qt/CDirectoryDrawList.h"
 #include "files/qt/CQFModifyDlg.h"
 #include "form/CDeruridaDlg.h"
@@ -239,6 +240,27 @@ TEST(ReportCorrectionRoad, ASavedReportCorrectedAndSavedAgainReplacesItsFile) {
     // The Save command adds the corrected observation's record, as it does for every save.
     EXPECT_EQ(ReadBytes(logbookPath), firstLine + r.LogbookLine());
     EXPECT_NE(r.LogbookLine(), firstLine);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportCorrectionScreen, ALanguageSwitchWhileOpenChangesEveryCaption) {
+    Disk d;
+    d.app.settings.Language = 0;
+    CQFModifyDlg screen(d.app);
+    const QString english = screen.windowTitle();
+    for (int language : {1, 0}) {
+        d.app.settings.Language = language;
+        LanguageEvents::Instance().Announce(language);
+        EXPECT_EQ(screen.windowTitle() == english, language == 0);
+        EXPECT_EQ(screen.findChild<QPushButton*>("2503")->text().toStdString(),
+                  language == 1 ? "ｷｬﾝｾﾙ" : "Cancel");
+        EXPECT_EQ(screen.findChild<QLabel*>("2501")->text().toStdString(),
+                  language == 1 ? "訂正する船舶気象報を選択してください。"
+                                : "Please select the weather report to correct.");
+    }
 }
 
 }  // namespace
