@@ -72,9 +72,10 @@ TEST(ReportCorrection, TheChosenReportComesBackIntoTheFormWithTheMonthOfItsName)
     EXPECT_EQ(c.screen.opened, 1);
 }
 
-// Fault: the record kept what the loaded report does not carry (the apparent
-// wind and the ship's course kept for the logbook), so the corrected
-// observation went to the logbook with the values of the one given up.
+// The record is emptied with the form: what the loaded report does not carry
+// (the apparent wind and the ship's course kept for the logbook, an actual
+// time the report leaves out) must not reach the logbook from the
+// observation given up.
 TEST(ReportCorrection, NothingOfTheObservationGivenUpStaysInTheLoadedOne) {
     Correction c;
     c.form.record.ApparentWindDir = "250";

@@ -234,6 +234,8 @@ TEST(ReportRoundTrip, EveryElementAReportCarriesComesBackFromTheLoadedReport) {
              app.items.switches[ObservationItems::IceAccretion] = 0;
              app.items.switches[ObservationItems::SeaIce] = 0;
          }},
+        {"every field open: true wind entered, VOSClim, humidity measured, a card for both loading states",
+         [](CDeruridaApp& app) { testship::OpenEveryField(app); }},
         {"weather, clouds and second swell not observed",
          [](CDeruridaApp& app) {
              for (auto item : {ObservationItems::PresentWeather, ObservationItems::PastWeather,
