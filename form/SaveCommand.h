@@ -45,8 +45,9 @@ class SaveCommand final : public ISaveForm {
     // logbook record (the save offered before a report is loaded for
     // correction). The results of ReportSaver::SaveWeatherReport.
     int SaveReportOnly(int mode);
-    // Whether any edit box of the form carries its modified mark; the marks cleared.
+    // Whether any edit box of the form carries its modified mark.
     bool formModified() const;
+    // Every edit box's modified mark cleared.
     void clearModifiedMarks();
 
     // The final checks: each reports through the error flag and, on a
