@@ -189,7 +189,18 @@ bool Decode3dw1dw2(CDeruridaDlg& form) {
     if (swell2) PutField(form, fid::Swell2Dir, dw2);
     Finish(form, id);
     // Calm and confused sea settle the first swell's period and height.
-    if (dw1 == "99" || dw1 == "00") form.CheckField(fid::Swell1Dir);
+    if (dw1 == "99" || dw1 == "00") {
+        // A confused sea keeps the first swell's period and height. In the
+        // batch of a loaded report 4Pw1Pw1Hw1Hw1 is decoded after this group:
+        // the direction's redisplay from the swell not yet decoded would
+        // throw the loaded group away before its decoder reads it.
+        const std::string swell1 = form.text[fid::G4Pw1Hw1];
+        form.CheckField(fid::Swell1Dir);
+        if (dw1 == "99") {
+            form.text[fid::G4Pw1Hw1] = swell1;
+            form.writeForm();
+        }
+    }
     return true;
 }
 

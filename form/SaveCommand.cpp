@@ -14,11 +14,6 @@ bool psychrometer(CDeruridaDlg& form) {
     return form.app().fixedData.DewPointMethod == 1;
 }
 
-IObservationFiles& observationFiles(CDeruridaDlg& form) {
-    static SystemObservationFiles systemFiles;
-    return form.reportFiles ? *form.reportFiles : systemFiles;
-}
-
 // An IMMT-5 record is 172 characters and CR LF.
 constexpr std::size_t kLogbookRecordBytes = 174;
 
@@ -26,11 +21,17 @@ constexpr std::size_t kLogbookRecordBytes = 174;
 // the logbook cannot be looked at. Its size is enough: a logbook holds whole
 // records only, and nothing reads the whole file for a count.
 int logbookRecords(CDeruridaDlg& form) {
-    const std::uint64_t bytes = observationFiles(form).SizeOf(LogbookPath(form.app().settings.LogbookFolder));
+    const std::uint64_t bytes =
+        ObservationFilesOf(form).SizeOf(LogbookPath(form.app().settings.LogbookFolder));
     return static_cast<int>(bytes / kLogbookRecordBytes);
 }
 
 }  // namespace
+
+IObservationFiles& ObservationFilesOf(CDeruridaDlg& form) {
+    static SystemObservationFiles systemFiles;
+    return form.reportFiles ? *form.reportFiles : systemFiles;
+}
 
 SaveCommand::SaveCommand(CDeruridaDlg& form, IFindingsScreen& findingsScreen)
     : m_form(form), m_findingsScreen(findingsScreen) {}
@@ -217,8 +218,13 @@ void SaveCommand::FinalCheckLowestCloud() {
 }
 
 int SaveCommand::saveReportAndLogbook(int mode) {
-    ReportSaver saver(m_form.app(), *this, observationFiles(m_form));
+    ReportSaver saver(m_form.app(), *this, ObservationFilesOf(m_form));
     return saver.SaveReportAndLogbook(mode);
+}
+
+int SaveCommand::SaveReportOnly(int mode) {
+    ReportSaver saver(m_form.app(), *this, ObservationFilesOf(m_form));
+    return saver.SaveWeatherReport(mode);
 }
 
 bool SaveCommand::formModified() const {

@@ -10,6 +10,10 @@
 class CDeruridaDlg;
 class IObservationFiles;
 
+// Where the form reads and writes its report files: those a test gave it, or
+// the real ones.
+IObservationFiles& ObservationFilesOf(CDeruridaDlg& form);
+
 // The findings screen, which the window provides and tests script: given the
 // findings of the consistency checks and the mode (1 at exit, where "No Save"
 // is offered), 1 "Save as", 0 "No Save", 2 "Correct input data".
@@ -37,6 +41,14 @@ class SaveCommand final : public ISaveForm {
     bool Exit();
     // 0 or 1: the form closes; 3: it stays; 4: it stays to be corrected.
     int ExitCheck();
+    // The report file alone, as the record stands: no final checks, no
+    // logbook record (the save offered before a report is loaded for
+    // correction). The results of ReportSaver::SaveWeatherReport.
+    int SaveReportOnly(int mode);
+    // Whether any edit box of the form carries its modified mark.
+    bool formModified() const;
+    // Every edit box's modified mark cleared.
+    void clearModifiedMarks();
 
     // The final checks: each reports through the error flag and, on a
     // refusal, leaves the focus in the field it refused.
@@ -66,8 +78,6 @@ class SaveCommand final : public ISaveForm {
     // field's fail flag as it was.
     void finalFieldCheck(int fieldId, int failFlag, bool keepOwnFailFlag);
     int saveReportAndLogbook(int mode);
-    bool formModified() const;
-    void clearModifiedMarks();
 
     CDeruridaDlg& m_form;
     IFindingsScreen& m_findingsScreen;

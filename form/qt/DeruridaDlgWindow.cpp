@@ -24,6 +24,7 @@
 #include "form/AuxScreenDispatch.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
+#include "form/ReportCorrection.h"
 #include "form/SaveCommand.h"
 #include "form/TemperatureChecks.h"
 #include "form/qt/CFocusEdit.h"
@@ -34,6 +35,7 @@
 #include "form/qt/FormMenus.h"
 #include "form/qt/QtAuxScreens.h"
 #include "form/qt/QtPrintScreens.h"
+#include "form/qt/ReportCorrectionScreen.h"
 #include "form/qt/ShipSettingsScreens.h"
 #include "form/qt/VersionDlg.h"
 #include "resources/MessageIds.h"
@@ -102,6 +104,10 @@ DeruridaDlgWindow::DeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDial
     // The form closes only when the exit check lets it; closing ends the program.
     SetCommand(kExitCommand, [this] {
         if (m_saveCommand->Exit()) done(QDialog::Accepted);
+    });
+    SetCommand(cmd::CorrectReports, [this] {
+        QtReportCorrectionScreen screen(m_app, this);
+        CorrectReportsCommand(*m_logic, *m_saveCommand, screen);
     });
     m_shipScreens = std::make_unique<QtShipSettingsScreens>(app, this);
     SetCommand(kFixedDataCommand, [this] { FixedDataCommand(*m_logic, *m_shipScreens); });
