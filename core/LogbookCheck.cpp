@@ -31,7 +31,9 @@ int ToInt(std::string_view s) {
 // The record being checked, with the figures several rules read.
 struct Ctx {
     const ImmtRecord& r;
-    std::string_view f(int element) const { return r.Field(element); }
+    // The figures of every element, by element number, taken apart once.
+    std::array<std::string_view, immt::kLastElement + 1> fields{};
+    std::string_view f(int element) const { return fields[static_cast<std::size_t>(element)]; }
     bool blank(int element) const { return AllBlank(f(element)); }
     bool present(int element) const { return !blank(element); }
     bool digits(int element) const { return AllDigits(f(element)); }
@@ -68,6 +70,8 @@ bool SignedTemp(const Ctx& x, int signElement, int valueElement, bool typed, int
 
 Ctx Prepare(const ImmtRecord& r) {
     Ctx x{r};
+    for (const ImmtElement& el : ImmtElements())
+        x.fields[static_cast<std::size_t>(el.number)] = r.Columns(el.column, el.width);
     if (x.digits(immt::Lat) && x.num(immt::Lat) <= 900) x.latTenths = x.num(immt::Lat);
     x.hasT = SignedTemp(x, immt::snT, immt::TTT, false, x.t);
     x.hasTd = SignedTemp(x, immt::stTd, immt::TdTdTd, true, x.td);
@@ -246,6 +250,16 @@ const std::array<Accepted, std::size(kValueRules)>& AcceptedSets() {
         return s;
     }();
     return sets;
+}
+
+// The Q indicator of each value rule's element.
+const std::array<int, std::size(kValueRules)>& OwnQ() {
+    static const std::array<int, std::size(kValueRules)> q = [] {
+        std::array<int, std::size(kValueRules)> own{};
+        for (std::size_t i = 0; i < std::size(kValueRules); ++i) own[i] = FindImmtElement(kValueRules[i].element)->q;
+        return own;
+    }();
+    return q;
 }
 
 // ---- Rules between elements and the limits ---------------------------------
@@ -473,12 +487,12 @@ bool TooFar(int latTenthsNow, int dLatTenths, int dLonTenths, std::int64_t hours
     return dLonTenths > kLonLimit[band] * hours;
 }
 
-std::string Join(const ImmtRecord& r, const std::array<int, 3>& elements) {
+std::string Join(const Ctx& x, const std::array<int, 3>& elements) {
     std::string value;
     for (int n : elements) {
         if (n == 0) continue;
         if (!value.empty()) value += ' ';
-        value += r.Field(n);
+        value += x.f(n);
     }
     return value;
 }
@@ -514,28 +528,32 @@ void LogbookChecker::CheckLine(std::string_view line, LogbookCheckResult& out, R
 
     auto add = [&](const std::array<int, 3>& elements, int text, int q1, int q2, int flag, O outcome,
                    bool onPurpose) {
+        if (outcome == O::Flag)
+            for (int q : {q1, q2})
+                if (q > 0) worst[static_cast<std::size_t>(q)] = std::max(worst[static_cast<std::size_t>(q)], flag);
+        // What this program writes so on purpose is counted, not listed: it
+        // would stand beside every record of the logbook.
+        if (onPurpose) {
+            ++out.onPurpose[text];
+            return;
+        }
         LogbookFinding f;
         f.line = m_lineNo;
         f.record = recordNo;
         f.elements = elements;
-        f.value = Join(r, elements);
+        f.value = Join(x, elements);
         f.text = text;
         f.outcome = outcome;
-        f.onPurpose = onPurpose;
-        if (outcome == O::Flag) {
-            f.q = {q1, q2};
-            for (int q : {q1, q2})
-                if (q > 0) worst[static_cast<std::size_t>(q)] = std::max(worst[static_cast<std::size_t>(q)], flag);
-        }
+        if (outcome == O::Flag) f.q = {q1, q2};
         if (outcome == O::NotAccepted) rejected = true;
         out.findings.push_back(std::move(f));
     };
 
     const auto& accepted = AcceptedSets();
+    const auto& ownQ = OwnQ();
     for (std::size_t i = 0; i < std::size(kValueRules); ++i) {
         const ValueRule& rule = kValueRules[i];
-        const ImmtElement* el = FindImmtElement(rule.element);
-        const int q1 = rule.q1 ? rule.q1 : el->q;
+        const int q1 = rule.q1 ? rule.q1 : ownQ[i];
         if (rule.onlyWith && !x.present(rule.onlyWith) && !(rule.orWith && x.present(rule.orWith))) continue;
         const std::string_view v = x.f(rule.element);
         if (AllBlank(v)) {
@@ -619,31 +637,19 @@ void LogbookChecker::CheckLine(std::string_view line, LogbookCheckResult& out, R
     }
     flags.rejected = rejected;
 
-    bool fails = false;
-    const std::string date = std::string(x.f(e::Year)) + "-" + std::string(x.f(e::Month)) + "-" +
-                             std::string(x.f(e::Day));
+    const bool fails = out.findings.size() > first;
     for (std::size_t k = first; k < out.findings.size(); ++k) {
         LogbookFinding& f = out.findings[k];
-        f.date = date;
+        f.date = std::string(x.f(e::Year)) + "-" + std::string(x.f(e::Month)) + "-" + std::string(x.f(e::Day));
         f.hour = x.f(e::Hour);
         for (std::size_t j = 0; j < 2; ++j)
             if (f.q[j] > 0) f.flag[j] = flags.flags[static_cast<std::size_t>(f.q[j])] - '0';
-        // What this program writes so on purpose is counted, not listed: it
-        // would stand beside every record of the logbook.
-        if (f.onPurpose) {
-            ++out.onPurpose[f.text];
-            continue;
-        }
-        fails = true;
         for (std::size_t j = 0; j < 2; ++j)
             if (f.q[j] > 0) ++out.perFlag[static_cast<std::size_t>(f.flag[j])];
         if (f.outcome == O::Blank) ++out.blanked;
         if (f.outcome == O::SetTo3) ++out.setTo3;
         if (f.outcome == O::Enter) ++out.toEnter;
     }
-    out.findings.erase(std::remove_if(out.findings.begin() + static_cast<std::ptrdiff_t>(first), out.findings.end(),
-                                      [](const LogbookFinding& f) { return f.onPurpose; }),
-                       out.findings.end());
     if (rejected) ++out.rejected;
     if (!fails) ++out.passed;
     if (flagsOut) *flagsOut = flags;

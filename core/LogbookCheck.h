@@ -40,11 +40,6 @@ struct LogbookFinding {
     std::array<int, 2> q{};         // the Q indicators set (0 = none)
     std::array<int, 2> flag{};      // the flag each of them gets, after every rule of the record
     CheckOutcome outcome = CheckOutcome::Flag;
-    // What this program's logbook writer writes so on purpose (a sky obscured
-    // with its cloud types written blank, the platform column left blank, a
-    // relative wind under one unit kept as 000): the text says so, and such a
-    // finding alone does not make the record fail.
-    bool onPurpose = false;
 };
 
 // The flags one record gets: flags[q] for q = 1..29 (Q21 holds the version
@@ -63,7 +58,12 @@ struct LogbookCheckResult {
     std::vector<LogbookFinding> findings;
     std::array<std::size_t, 10> perFlag{};  // flags 2-7 set by the findings, counted per Q indicator
     std::size_t blanked = 0, setTo3 = 0, toEnter = 0;
-    std::map<int, std::size_t> onPurpose;  // findings made on purpose, by text
+    // What this program's logbook writer writes so on purpose and the checks
+    // flag all the same (a sky obscured with its cloud types written blank,
+    // the platform column left blank, a relative wind under one unit kept as
+    // 000): counted by text, not listed, and no reason for a record to fail.
+    // The flags they set stand in the record's flags.
+    std::map<int, std::size_t> onPurpose;
     bool complete = true;                  // false when the check was stopped part way
 };
 
