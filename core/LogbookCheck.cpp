@@ -607,9 +607,12 @@ void LogbookChecker::CheckLine(std::string_view line, LogbookCheckResult& out, R
             // Longitude the short way round: 179.9 E to 179.9 W is 0.2 degree.
             int dLon = std::abs(now.lonTenths - last->lonTenths);
             dLon = std::min(dLon, 3600 - dLon);
+            // A position too far from the last is not the next one's
+            // reference: one wrong position is one finding, not two.
             if (TooFar(now.latTenths, dLat, dLon, hours))
                 add({e::Lat, e::Lon, 0}, msg::MqcsPositionChangeTooLarge, 20, 0, 3, O::Flag, false);
-            *last = now;
+            else
+                *last = now;
         } else {
             m_last.push_back(now);
         }

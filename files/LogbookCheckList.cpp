@@ -133,10 +133,8 @@ std::vector<std::string> LogbookCheckSummary(const LogbookCheckResult& result, c
                           {"blank", Count(result.blanked)},
                           {"enter", Count(result.toEnter + result.setTo3)}}));
     if (result.findings.empty() && result.records > 0) lines.push_back(text(msg::LogbookCheckAllPass));
-    for (const auto& [id, count] : result.onPurpose) {
-        lines.push_back(Fill(text(msg::LogbookCheckOnPurpose), {{"count", Count(count)}}));
-        lines.push_back("  " + text(id));
-    }
+    if (!result.onPurpose.empty()) lines.push_back(text(msg::LogbookCheckOnPurpose));
+    for (const auto& [id, count] : result.onPurpose) lines.push_back("  " + Count(count) + ": " + text(id));
     return lines;
 }
 

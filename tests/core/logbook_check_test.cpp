@@ -264,6 +264,17 @@ TEST(LogbookCheck, RecordsOfAnotherShipAreNotCompared) {
     EXPECT_EQ(c.result.passed, 3u);
 }
 
+TEST(LogbookCheck, OneWrongPositionIsOneFinding) {
+    // 12, 13 and 14 UTC; the 13 UTC record has its latitude typed 35.2 for 30.2.
+    const std::string first = BaseRecord();
+    const std::string wrong = Changed(BaseRecord(), {{10, "13"}, {13, "352"}});
+    const std::string third = Changed(BaseRecord(), {{10, "14"}, {13, "305"}});
+    const Checked c = Check({first, wrong, third});
+    ASSERT_EQ(c.result.findings.size(), 1u);
+    EXPECT_EQ(c.result.findings[0].record, 2u);
+    EXPECT_EQ(c.flags[20], '1');
+}
+
 TEST(LogbookCheck, DamagedLogbookFiles) {
     const std::string r = BaseRecord();
     struct Row {

@@ -37,11 +37,11 @@ TEST(LogbookCheckList, PrintedLinesInEnglish) {
     const std::vector<std::string> expected = {
         "Check logbook   /ship/log/immt5.log                                      2027/01/03  10:20",
         "",
-        "3 records: 1 pass, 2 with findings, 1 would not be accepted, 1 lines are no record.",
+        "3 records: 1 pass, 2 with findings, 1 would not be accepted; lines that are no record: 1.",
         "Flags: 2 inconsistent 0, 3 doubtful 1, 4 erroneous 0, 6/7 0; blanked 0, to enter 0.",
-        "Written so by this program on purpose (3 records):",
-        "  Observation platform left blank: this program leaves the column for the archive centre.",
-        "  Nothing to correct.",
+        "Written so on purpose by this program, and flagged ashore all the same (records):",
+        "  3: Observation platform left blank: this program leaves the column for the archive",
+        "  centre. Nothing to correct.",
         "",
         "Record Date       Hour Element     Value     Flag      What is wrong",
         "2      2013-11-28 12   ff/iw       85 4      Q5=3      Wind speed above 80 knots (41 m/s).",
@@ -91,8 +91,8 @@ TEST(LogbookCheckList, SummaryNamesWhatTheProgramWritesOnPurpose) {
     const std::vector<std::string> summary = LogbookCheckSummary(CheckLogbook(std::string(kRecord) + "\n"), Texts(0));
     ASSERT_EQ(summary.size(), 5u);
     EXPECT_EQ(summary[2], "Every record passes.");
-    EXPECT_EQ(summary[3], "Written so by this program on purpose (1 records):");
-    EXPECT_EQ(summary[4].substr(0, 40), "  Observation platform left blank: this ");
+    EXPECT_EQ(summary[3], "Written so on purpose by this program, and flagged ashore all the same (records):");
+    EXPECT_EQ(summary[4].substr(0, 43), "  1: Observation platform left blank: this ");
 }
 
 TEST(LogbookCheckList, TheSavedListIsNoLogbookByName) {

@@ -74,7 +74,7 @@ TEST_F(LogbookCheckScreen, CheckListsTheFindingsWithTheirFlagsAndCountsThePasses
     EXPECT_EQ(list->topLevelItem(1)->text(6), "record rejected");
     EXPECT_EQ(list->topLevelItem(2)->text(0), "(5)");
     EXPECT_EQ(list->topLevelItem(2)->text(6), "no record");
-    EXPECT_TRUE(Summary(screen).contains("4 records: 2 pass, 2 with findings, 1 would not be accepted, 1 lines are no record."))
+    EXPECT_TRUE(Summary(screen).contains("4 records: 2 pass, 2 with findings, 1 would not be accepted; lines that are no record: 1."))
         << Summary(screen).toStdString();
     EXPECT_TRUE(boxes.shown.empty());
 }
