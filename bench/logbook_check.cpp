@@ -40,12 +40,14 @@ const std::string& Logbook() {
             const int lon = lonTenths < 1800 ? lonTenths : 3600 - lonTenths;
             w.LaLa = "30";
             w.LaMinutes = "12";
-            w.LoLoLo = std::string(lon / 10 < 100 ? "0" : "") + (lon / 10 < 10 ? "0" : "") + std::to_string(lon / 10);
+            w.LoLoLo = std::string(lon / 10 < 100 ? "0" : "") + (lon / 10 < 10 ? "0" : "") +
+                       std::to_string(lon / 10);
             w.LoMinutes = two((lon % 10) * 6);
             w.h = "6", w.VV = "97", w.N = "7", w.dd = "27", w.ff = i % 50 == 0 ? "85" : "18";
             w.SnT = "0", w.TTT = "152", w.SnTd = "0", w.TdTdTd = "101", w.Sw = "0", w.TbTbTb = "120";
             w.PPPP = "0123", w.a = "2", w.ppp = "015", w.ww = "02", w.W1 = "2", w.W2 = "1";
-            w.Nh = "5", w.CL = "3", w.CM = "5", w.CH = "2", w.Ds = "3", w.Vs = "5", w.Ss = "0", w.TwTwTw = "180";
+            w.Nh = "5", w.CL = "3", w.CM = "5", w.CH = "2", w.Ds = "3", w.Vs = "5", w.Ss = "0",
+            w.TwTwTw = "180";
             w.PwPw = "04", w.HwHw = "03", w.dw1dw1 = "30", w.Pw1Pw1 = "08", w.Hw1Hw1 = "04", w.dw2dw2 = "00";
             w.iw = "4", w.iR = "4", w.iX = "1";
             w.ShipHeading = "90", w.ShipCourse = "092", w.ShipSpeed = "14";

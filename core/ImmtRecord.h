@@ -20,15 +20,16 @@ struct ImmtElement {
 
 // Element numbers, as the checks and their findings name them.
 namespace immt {
-inline constexpr int iT = 1, Year = 2, Month = 3, Day = 4, Hour = 5, Qc = 6, Lat = 7, Lon = 8, hVVi = 9, h = 10,
-                     VV = 11, N = 12, dd = 13, iw = 14, ff = 15, snT = 16, TTT = 17, stTd = 18, TdTdTd = 19,
-                     PPPP = 20, ww = 21, W1 = 22, W2 = 23, Nh = 24, CL = 25, CM = 26, CH = 27, snTw = 28,
-                     TwTwTw = 29, Ti = 30, Wi = 31, PwPw = 32, HwHw = 33, dw1 = 34, Pw1 = 35, Hw1 = 36, Is = 37,
-                     EsEs = 38, Rs = 39, Source = 40, Platform = 41, CallSign = 42, Country = 43, National = 44,
-                     QcIndicator = 45, ix = 46, iR = 47, RRR = 48, tR = 49, swTb = 50, TbTbTb = 51, a = 52,
-                     ppp = 53, Ds = 54, vs = 55, dw2 = 56, Pw2 = 57, Hw2 = 58, ci = 59, Si = 60, bi = 61, Di = 62,
-                     zi = 63, FmVersion = 64, ImmtVersion = 65, MqcsVersion = 86, HDG = 87, COG = 88, SOG = 89,
-                     SLL = 90, sL = 91, hh = 92, RWD = 93, RWS = 94;
+inline constexpr int iT = 1, Year = 2, Month = 3, Day = 4, Hour = 5, Qc = 6, Lat = 7, Lon = 8, hVVi = 9,
+                     h = 10, VV = 11, N = 12, dd = 13, iw = 14, ff = 15, snT = 16, TTT = 17, stTd = 18,
+                     TdTdTd = 19, PPPP = 20, ww = 21, W1 = 22, W2 = 23, Nh = 24, CL = 25, CM = 26, CH = 27,
+                     snTw = 28, TwTwTw = 29, Ti = 30, Wi = 31, PwPw = 32, HwHw = 33, dw1 = 34, Pw1 = 35,
+                     Hw1 = 36, Is = 37, EsEs = 38, Rs = 39, Source = 40, Platform = 41, CallSign = 42,
+                     Country = 43, National = 44, QcIndicator = 45, ix = 46, iR = 47, RRR = 48, tR = 49,
+                     swTb = 50, TbTbTb = 51, a = 52, ppp = 53, Ds = 54, vs = 55, dw2 = 56, Pw2 = 57, Hw2 = 58,
+                     ci = 59, Si = 60, bi = 61, Di = 62, zi = 63, FmVersion = 64, ImmtVersion = 65,
+                     MqcsVersion = 86, HDG = 87, COG = 88, SOG = 89, SLL = 90, sL = 91, hh = 92, RWD = 93,
+                     RWS = 94;
 // The highest element number, for tables indexed by it.
 inline constexpr int kLastElement = 94;
 // Q indicators run 1-29; Q21 is no flag (its column holds the standard's version).

@@ -127,12 +127,11 @@ struct ValueRule {
     CheckOutcome outcome;
     int flag;  // when outcome is Flag
     int text;
-    int q1 = 0, q2 = 0;   // the Q indicators set; 0: the element's own
-    int onlyWith = 0;     // checked only when this element is present (a sign beside its value)
-    int orWith = 0;       // ... or this one
-    int blankText = 0;    // the text of a blank flagged 2
+    int q1 = 0, q2 = 0;  // the Q indicators set; 0: the element's own
+    int onlyWith = 0;    // checked only when this element is present (a sign beside its value)
+    int orWith = 0;      // ... or this one
+    int blankText = 0;   // the text of a blank flagged 2
 };
-
 
 using O = CheckOutcome;
 namespace e = immt;
@@ -256,7 +255,8 @@ const std::array<Accepted, std::size(kValueRules)>& AcceptedSets() {
 const std::array<int, std::size(kValueRules)>& OwnQ() {
     static const std::array<int, std::size(kValueRules)> q = [] {
         std::array<int, std::size(kValueRules)> own{};
-        for (std::size_t i = 0; i < std::size(kValueRules); ++i) own[i] = FindImmtElement(kValueRules[i].element)->q;
+        for (std::size_t i = 0; i < std::size(kValueRules); ++i)
+            own[i] = FindImmtElement(kValueRules[i].element)->q;
         return own;
     }();
     return q;
@@ -322,71 +322,142 @@ int PressureTenths(const Ctx& x) {
 
 const CrossRule kCrossRules[] = {
     // The date and the position: without them the record cannot be used.
-    {{e::Year, e::Month, e::Day}, 0, 0, msg::MqcsDayPastMonthEnd,
+    {{e::Year, e::Month, e::Day},
+     0,
+     0,
+     msg::MqcsDayPastMonthEnd,
      [](const Ctx& x) {
          if (!x.digits(e::Year) || !x.digits(e::Month) || !x.digits(e::Day)) return 0;
          const int m = x.num(e::Month), d = x.num(e::Day);
          return Fires(m >= 1 && m <= 12 && d >= 1 && d <= 31 && d > DaysInMonth(x.num(e::Year), m));
      },
      O::NotAccepted},
-    {{e::Lat, e::Lon, 0}, 0, 0, msg::MqcsNoPosition,
-     [](const Ctx& x) { return Fires(x.blank(e::Lat) && x.blank(e::Lon)); }, O::NotAccepted},
+    {{e::Lat, e::Lon, 0},
+     0,
+     0,
+     msg::MqcsNoPosition,
+     [](const Ctx& x) { return Fires(x.blank(e::Lat) && x.blank(e::Lon)); },
+     O::NotAccepted},
     // A call sign is the one entry the archive cannot do without; the country
     // of recruitment is asked for too.
-    {{e::CallSign, 0, 0}, 0, 0, msg::MqcsCallSignMissing, [](const Ctx& x) { return Fires(x.blank(e::CallSign)); },
+    {{e::CallSign, 0, 0},
+     0,
+     0,
+     msg::MqcsCallSignMissing,
+     [](const Ctx& x) { return Fires(x.blank(e::CallSign)); },
      O::Enter},
-    {{e::Country, 0, 0}, 0, 0, msg::MqcsCountryMissing, [](const Ctx& x) { return Fires(x.blank(e::Country)); },
+    {{e::Country, 0, 0},
+     0,
+     0,
+     msg::MqcsCountryMissing,
+     [](const Ctx& x) { return Fires(x.blank(e::Country)); },
      O::Enter},
     // This program leaves the platform column for the archive centre.
-    {{e::Platform, 0, 0}, 0, 0, msg::MqcsPlatformLeftBlank, [](const Ctx& x) { return Fires(x.blank(e::Platform)); },
-     O::Blank, true},
-    {{e::Platform, 0, 0}, 0, 0, msg::MqcsNotInCodeTable,
-     [](const Ctx& x) { return Fires(x.present(e::Platform) && !x.digits(e::Platform)); }, O::Blank},
+    {{e::Platform, 0, 0},
+     0,
+     0,
+     msg::MqcsPlatformLeftBlank,
+     [](const Ctx& x) { return Fires(x.blank(e::Platform)); },
+     O::Blank,
+     true},
+    {{e::Platform, 0, 0},
+     0,
+     0,
+     msg::MqcsNotInCodeTable,
+     [](const Ctx& x) { return Fires(x.present(e::Platform) && !x.digits(e::Platform)); },
+     O::Blank},
 
     // Wind.
-    {{e::dd, e::ff, 0}, 4, 5, msg::MqcsCalmWithSpeed,
+    {{e::dd, e::ff, 0},
+     4,
+     5,
+     msg::MqcsCalmWithSpeed,
      [](const Ctx& x) { return Inconsistent(x.f(e::dd) == "00" && x.digits(e::ff) && x.num(e::ff) != 0); }},
-    {{e::dd, e::ff, 0}, 4, 5, msg::MqcsDirectionWithoutSpeed,
+    {{e::dd, e::ff, 0},
+     4,
+     5,
+     msg::MqcsDirectionWithoutSpeed,
      [](const Ctx& x) { return Inconsistent(x.digits(e::dd) && x.f(e::dd) != "00" && x.f(e::ff) == "00"); }},
     // 80 knots; 41.2 m/s when the wind is in metres per second.
-    {{e::ff, e::iw, 0}, 5, 0, msg::MqcsWindSpeedHigh,
+    {{e::ff, e::iw, 0},
+     5,
+     0,
+     msg::MqcsWindSpeedHigh,
      [](const Ctx& x) { return Doubtful(x.digits(e::ff) && x.num(e::ff) > (x.metresPerSecond ? 41 : 80)); }},
 
     // Temperatures: the climatological limits flip with the latitude, and
     // the dew point, wet bulb and air temperature keep Td <= Tb <= T.
-    {{e::TTT, e::Lat, 0}, 6, 0, msg::MqcsAirTemperatureHigh,
+    {{e::TTT, e::Lat, 0},
+     6,
+     0,
+     msg::MqcsAirTemperatureHigh,
      [](const Ctx& x) { return x.hasT && x.t > 400 ? (HighLatitude(x) ? 4 : 3) : 0; }},
-    {{e::TTT, e::Lat, 0}, 6, 0, msg::MqcsAirTemperatureLow,
+    {{e::TTT, e::Lat, 0},
+     6,
+     0,
+     msg::MqcsAirTemperatureLow,
      [](const Ctx& x) { return x.hasT && x.t < -250 ? (HighLatitude(x) ? 3 : 4) : 0; }},
-    {{e::TTT, e::TbTbTb, 0}, 6, 19, msg::MqcsWetBulbAboveAir,
+    {{e::TTT, e::TbTbTb, 0},
+     6,
+     19,
+     msg::MqcsWetBulbAboveAir,
      [](const Ctx& x) { return Inconsistent(x.hasT && x.hasTb && x.t < x.tb); }},
-    {{e::TTT, e::TdTdTd, 0}, 6, 7, msg::MqcsDewPointAboveAir,
+    {{e::TTT, e::TdTdTd, 0},
+     6,
+     7,
+     msg::MqcsDewPointAboveAir,
      [](const Ctx& x) { return Inconsistent(x.hasT && x.hasTd && x.t < x.td); }},
-    {{e::TdTdTd, e::TbTbTb, 0}, 7, 19, msg::MqcsDewPointAboveWetBulb,
+    {{e::TdTdTd, e::TbTbTb, 0},
+     7,
+     19,
+     msg::MqcsDewPointAboveWetBulb,
      [](const Ctx& x) { return Inconsistent(x.hasTd && x.hasTb && x.td > x.tb); }},
-    {{e::TwTwTw, e::Lat, 0}, 10, 0, msg::MqcsSeaTemperatureHigh,
+    {{e::TwTwTw, e::Lat, 0},
+     10,
+     0,
+     msg::MqcsSeaTemperatureHigh,
      [](const Ctx& x) { return x.hasSst && x.sst > 370 ? (HighLatitude(x) ? 4 : 3) : 0; }},
-    {{e::TwTwTw, e::Lat, 0}, 10, 0, msg::MqcsSeaTemperatureLow,
+    {{e::TwTwTw, e::Lat, 0},
+     10,
+     0,
+     msg::MqcsSeaTemperatureLow,
      [](const Ctx& x) { return x.hasSst && x.sst < -20 ? (HighLatitude(x) ? 3 : 4) : 0; }},
 
     // Pressure.
-    {{e::PPPP, 0, 0}, 8, 0, msg::MqcsPressureOutOfRange,
+    {{e::PPPP, 0, 0},
+     8,
+     0,
+     msg::MqcsPressureOutOfRange,
      [](const Ctx& x) {
          if (!x.digits(e::PPPP)) return 0;
          const int p = PressureTenths(x);
          return p < 8700 || p > 10700 ? 4 : p < 9300 || p > 10500 ? 3 : 0;
      }},
-    {{e::a, e::ppp, 0}, 15, 16, msg::MqcsSteadyWithChange,
+    {{e::a, e::ppp, 0},
+     15,
+     16,
+     msg::MqcsSteadyWithChange,
      [](const Ctx& x) { return Inconsistent(x.f(e::a) == "4" && x.digits(e::ppp) && x.num(e::ppp) != 0); }},
-    {{e::a, e::ppp, 0}, 15, 16, msg::MqcsChangeWithoutAmount,
+    {{e::a, e::ppp, 0},
+     15,
+     16,
+     msg::MqcsChangeWithoutAmount,
      [](const Ctx& x) {
          return Inconsistent(x.f(e::ppp) == "000" && x.f(e::a).find_first_of("123678") == 0);
      }},
-    {{e::ppp, 0, 0}, 16, 0, msg::MqcsTendencyLarge,
-     [](const Ctx& x) { return x.digits(e::ppp) ? (x.num(e::ppp) > 250 ? 4 : x.num(e::ppp) > 150 ? 3 : 0) : 0; }},
+    {{e::ppp, 0, 0},
+     16,
+     0,
+     msg::MqcsTendencyLarge,
+     [](const Ctx& x) {
+         return x.digits(e::ppp) ? (x.num(e::ppp) > 250 ? 4 : x.num(e::ppp) > 150 ? 3 : 0) : 0;
+     }},
 
     // Weather: snow and ice in the tropics, and the order of past weather.
-    {{e::ww, e::Lat, e::ix}, 9, 0, msg::MqcsSnowInTropics,
+    {{e::ww, e::Lat, e::ix},
+     9,
+     0,
+     msg::MqcsSnowInTropics,
      [](const Ctx& x) {
          if (!LowLatitude(x) || !x.digits(e::ww)) return 0;
          const int ww = x.num(e::ww);
@@ -394,73 +465,169 @@ const CrossRule kCrossRules[] = {
              return Erroneous(In(ww, {{24, 25}, {35, 35}, {47, 48}, {54, 56}, {64, 68}, {70, 78}, {85, 87}}));
          return Erroneous(In(ww, {{22, 24}, {26, 26}, {36, 39}, {48, 49}, {56, 57}, {66, 79}, {83, 88}}));
      }},
-    {{e::ww, e::Lat, e::ix}, 9, 0, msg::MqcsIcePelletsInTropics,
+    {{e::ww, e::Lat, e::ix},
+     9,
+     0,
+     msg::MqcsIcePelletsInTropics,
      [](const Ctx& x) {
          return Doubtful(LowLatitude(x) && x.f(e::ix) != "7" && (x.f(e::ww) == "93" || x.f(e::ww) == "94"));
      }},
-    {{e::W1, e::W2, e::Lat}, 9, 0, msg::MqcsPastSnowInTropics,
+    {{e::W1, e::W2, e::Lat},
+     9,
+     0,
+     msg::MqcsPastSnowInTropics,
      [](const Ctx& x) { return Erroneous(LowLatitude(x) && (x.f(e::W1) == "7" || x.f(e::W2) == "7")); }},
-    {{e::W1, e::W2, 0}, 9, 0, msg::MqcsPastWeatherOrder,
-     [](const Ctx& x) { return Inconsistent(x.digits(e::W1) && x.digits(e::W2) && x.num(e::W1) < x.num(e::W2)); }},
+    {{e::W1, e::W2, 0},
+     9,
+     0,
+     msg::MqcsPastWeatherOrder,
+     [](const Ctx& x) {
+         return Inconsistent(x.digits(e::W1) && x.digits(e::W2) && x.num(e::W1) < x.num(e::W2));
+     }},
 
     // Clouds: the total cover against the cloud group.
-    {{e::N, e::Nh, 0}, 3, 0, msg::MqcsCloudAmountAboveTotal,
-     [](const Ctx& x) { return Inconsistent(x.digits(e::N) && x.digits(e::Nh) && x.num(e::N) < x.num(e::Nh)); }},
-    {{e::N, e::Nh, e::CL}, 3, 0, msg::MqcsCloudsUnderClearSky,
+    {{e::N, e::Nh, 0},
+     3,
+     0,
+     msg::MqcsCloudAmountAboveTotal,
+     [](const Ctx& x) {
+         return Inconsistent(x.digits(e::N) && x.digits(e::Nh) && x.num(e::N) < x.num(e::Nh));
+     }},
+    {{e::N, e::Nh, e::CL},
+     3,
+     0,
+     msg::MqcsCloudsUnderClearSky,
      [](const Ctx& x) { return Inconsistent(x.f(e::N) == "0" && x.r.Columns(46, 4) != "0000"); }},
-    {{e::N, e::Nh, e::CL}, 3, 0, msg::MqcsCloudsWithoutTotal,
+    {{e::N, e::Nh, e::CL},
+     3,
+     0,
+     msg::MqcsCloudsWithoutTotal,
      [](const Ctx& x) { return Inconsistent(x.blank(e::N) && !AllBlank(x.r.Columns(46, 4))); }},
     // Sky obscured: the standard wants Nh 9 with the cloud types written as
     // "///"; this program writes every "/" of the logbook as a blank.
-    {{e::N, e::Nh, e::CL}, 3, 0, msg::MqcsObscuredSkyWrittenBlank,
-     [](const Ctx& x) { return Inconsistent(x.f(e::N) == "9" && x.r.Columns(46, 4) == "9   "); }, O::Flag, true},
-    {{e::N, e::Nh, e::CL}, 3, 0, msg::MqcsObscuredSkyCloudGroup,
+    {{e::N, e::Nh, e::CL},
+     3,
+     0,
+     msg::MqcsObscuredSkyWrittenBlank,
+     [](const Ctx& x) { return Inconsistent(x.f(e::N) == "9" && x.r.Columns(46, 4) == "9   "); },
+     O::Flag,
+     true},
+    {{e::N, e::Nh, e::CL},
+     3,
+     0,
+     msg::MqcsObscuredSkyCloudGroup,
      [](const Ctx& x) {
          const std::string_view group = x.r.Columns(46, 4);
-         return Inconsistent(x.f(e::N) == "9" && group != "9   " && !(group[0] == '9' && !AllBlank(group.substr(1))));
+         return Inconsistent(x.f(e::N) == "9" && group != "9   " &&
+                             !(group[0] == '9' && !AllBlank(group.substr(1))));
      }},
 
     // Waves and swell.
-    {{e::PwPw, 0, 0}, 11, 0, msg::MqcsWavePeriodLong, [](const Ctx& x) { return Bands(x, e::PwPw, 21, 30, true); }},
-    {{e::HwHw, 0, 0}, 12, 0, msg::MqcsWaveHeightHigh, [](const Ctx& x) { return Bands(x, e::HwHw, 36, 50, false); }},
+    {{e::PwPw, 0, 0},
+     11,
+     0,
+     msg::MqcsWavePeriodLong,
+     [](const Ctx& x) { return Bands(x, e::PwPw, 21, 30, true); }},
+    {{e::HwHw, 0, 0},
+     12,
+     0,
+     msg::MqcsWaveHeightHigh,
+     [](const Ctx& x) { return Bands(x, e::HwHw, 36, 50, false); }},
     // A first swell needs its direction once its period or height is written.
-    {{e::dw1, e::Pw1, e::Hw1}, 13, 0, msg::MqcsSwellDirection,
+    {{e::dw1, e::Pw1, e::Hw1},
+     13,
+     0,
+     msg::MqcsSwellDirection,
      [](const Ctx& x) { return Erroneous(x.blank(e::dw1) && (x.present(e::Pw1) || x.present(e::Hw1))); }},
-    {{e::Pw1, 0, 0}, 13, 0, msg::MqcsSwellPeriodLong, [](const Ctx& x) { return Bands(x, e::Pw1, 26, 30, true); }},
-    {{e::Hw1, 0, 0}, 13, 0, msg::MqcsSwellHeightHigh, [](const Ctx& x) { return Bands(x, e::Hw1, 36, 50, false); }},
-    {{e::Pw2, 0, 0}, 13, 0, msg::MqcsSwellPeriodLong, [](const Ctx& x) { return Bands(x, e::Pw2, 26, 30, true); }},
-    {{e::Hw2, 0, 0}, 13, 0, msg::MqcsSwellHeightHigh, [](const Ctx& x) { return Bands(x, e::Hw2, 36, 50, false); }},
+    {{e::Pw1, 0, 0},
+     13,
+     0,
+     msg::MqcsSwellPeriodLong,
+     [](const Ctx& x) { return Bands(x, e::Pw1, 26, 30, true); }},
+    {{e::Hw1, 0, 0},
+     13,
+     0,
+     msg::MqcsSwellHeightHigh,
+     [](const Ctx& x) { return Bands(x, e::Hw1, 36, 50, false); }},
+    {{e::Pw2, 0, 0},
+     13,
+     0,
+     msg::MqcsSwellPeriodLong,
+     [](const Ctx& x) { return Bands(x, e::Pw2, 26, 30, true); }},
+    {{e::Hw2, 0, 0},
+     13,
+     0,
+     msg::MqcsSwellHeightHigh,
+     [](const Ctx& x) { return Bands(x, e::Hw2, 36, 50, false); }},
 
     // Precipitation: the indicator against the amount.
-    {{e::iR, e::RRR, 0}, 14, 0, msg::MqcsPrecipitationMissing,
+    {{e::iR, e::RRR, 0},
+     14,
+     0,
+     msg::MqcsPrecipitationMissing,
      [](const Ctx& x) {
          return Erroneous(x.f(e::iR).find_first_of("012") == 0 && (x.blank(e::RRR) || x.f(e::RRR) == "000"));
      }},
-    {{e::iR, e::RRR, 0}, 14, 0, msg::MqcsPrecipitationNotExpected,
+    {{e::iR, e::RRR, 0},
+     14,
+     0,
+     msg::MqcsPrecipitationNotExpected,
      [](const Ctx& x) { return Inconsistent(x.f(e::iR).find_first_of("34") == 0 && x.present(e::RRR)); }},
-    {{e::iR, e::RRR, 0}, 14, 0, msg::MqcsPrecipitationAmount,
+    {{e::iR, e::RRR, 0},
+     14,
+     0,
+     msg::MqcsPrecipitationAmount,
      [](const Ctx& x) {
-         return Inconsistent(x.f(e::iR).find_first_of("12") == 0 && !(x.digits(e::RRR) && x.num(e::RRR) >= 1));
+         return Inconsistent(x.f(e::iR).find_first_of("12") == 0 &&
+                             !(x.digits(e::RRR) && x.num(e::RRR) >= 1));
      }},
 
     // The VOSClim elements.
-    {{e::SOG, 0, 0}, 24, 0, msg::MqcsSpeedOverGroundHigh,
+    {{e::SOG, 0, 0},
+     24,
+     0,
+     msg::MqcsSpeedOverGroundHigh,
      [](const Ctx& x) { return Doubtful(x.digits(e::SOG) && x.num(e::SOG) > 33); }},
-    {{e::SLL, 0, 0}, 25, 0, msg::MqcsDeckCargoHigh,
+    {{e::SLL, 0, 0},
+     25,
+     0,
+     msg::MqcsDeckCargoHigh,
      [](const Ctx& x) { return Doubtful(x.digits(e::SLL) && x.num(e::SLL) > 40); }},
-    {{e::sL, e::hh, 0}, 27, 0, msg::MqcsLoadLineHigh,
+    {{e::sL, e::hh, 0},
+     27,
+     0,
+     msg::MqcsLoadLineHigh,
      [](const Ctx& x) { return Doubtful(x.f(e::sL) == "0" && x.digits(e::hh) && x.num(e::hh) >= 13); }},
-    {{e::sL, e::hh, 0}, 27, 0, msg::MqcsLoadLineLow,
+    {{e::sL, e::hh, 0},
+     27,
+     0,
+     msg::MqcsLoadLineLow,
      [](const Ctx& x) { return Erroneous(x.f(e::sL) == "1" && x.digits(e::hh) && x.num(e::hh) > 1); }},
-    {{e::RWD, e::RWS, 0}, 28, 29, msg::MqcsRelativeSpeedWithoutDirection,
-     [](const Ctx& x) { return Inconsistent(x.f(e::RWD) == "000" && x.digits(e::RWS) && x.num(e::RWS) != 0); }},
+    {{e::RWD, e::RWS, 0},
+     28,
+     29,
+     msg::MqcsRelativeSpeedWithoutDirection,
+     [](const Ctx& x) {
+         return Inconsistent(x.f(e::RWD) == "000" && x.digits(e::RWS) && x.num(e::RWS) != 0);
+     }},
     // The relative wind is kept in whole units: under one unit it is 000.
-    {{e::RWD, e::RWS, 0}, 28, 29, msg::MqcsRelativeWindUnderOneUnit,
-     [](const Ctx& x) { return Inconsistent(x.digits(e::RWD) && x.f(e::RWD) != "000" && x.f(e::RWS) == "000"); },
-     O::Flag, true},
+    {{e::RWD, e::RWS, 0},
+     28,
+     29,
+     msg::MqcsRelativeWindUnderOneUnit,
+     [](const Ctx& x) {
+         return Inconsistent(x.digits(e::RWD) && x.f(e::RWD) != "000" && x.f(e::RWS) == "000");
+     },
+     O::Flag,
+     true},
     // 110 knots; 56.6 m/s when the wind is in metres per second.
-    {{e::RWS, e::iw, 0}, 29, 0, msg::MqcsRelativeWindSpeedHigh,
-     [](const Ctx& x) { return Doubtful(x.digits(e::RWS) && x.num(e::RWS) > (x.metresPerSecond ? 56 : 110)); }},
+    {{e::RWS, e::iw, 0},
+     29,
+     0,
+     msg::MqcsRelativeWindSpeedHigh,
+     [](const Ctx& x) {
+         return Doubtful(x.digits(e::RWS) && x.num(e::RWS) > (x.metresPerSecond ? 56 : 110));
+     }},
 };
 
 // Groups whose elements, all missing, set their Q indicators to 9.
@@ -480,7 +647,8 @@ const MissingGroup kMissingGroups[] = {
 // The most a ship moves in an hour: 0.7 degree of latitude everywhere, and in
 // longitude more the nearer the pole (none is given beyond 80 degrees).
 bool TooFar(int latTenthsNow, int dLatTenths, int dLonTenths, std::int64_t hours) {
-    static constexpr int kLonLimit[] = {7, 7, 7, 7, 10, 14, 20, 27};  // tenths of a degree per hour, by ten degrees
+    static constexpr int kLonLimit[] = {7,  7,  7,  7,
+                                        10, 14, 20, 27};  // tenths of a degree per hour, by ten degrees
     const int band = std::abs(latTenthsNow) / 100;
     if (dLatTenths > 7 * hours) return true;
     if (band >= 8) return false;
@@ -530,7 +698,8 @@ void LogbookChecker::CheckLine(std::string_view line, LogbookCheckResult& out, R
                    bool onPurpose) {
         if (outcome == O::Flag)
             for (int q : {q1, q2})
-                if (q > 0) worst[static_cast<std::size_t>(q)] = std::max(worst[static_cast<std::size_t>(q)], flag);
+                if (q > 0)
+                    worst[static_cast<std::size_t>(q)] = std::max(worst[static_cast<std::size_t>(q)], flag);
         // What this program writes so on purpose is counted, not listed: it
         // would stand beside every record of the logbook.
         if (onPurpose) {
@@ -567,7 +736,8 @@ void LogbookChecker::CheckLine(std::string_view line, LogbookCheckResult& out, R
             }
             continue;
         }
-        if (!accepted[i].matches(v)) add({rule.element, 0, 0}, rule.text, q1, rule.q2, rule.flag, rule.outcome, false);
+        if (!accepted[i].matches(v))
+            add({rule.element, 0, 0}, rule.text, q1, rule.q2, rule.flag, rule.outcome, false);
     }
     // A year before there were logbooks at sea, or after today.
     if (x.digits(e::Year) && (x.num(e::Year) < 1850 || x.num(e::Year) > m_options.latestYear))
@@ -588,9 +758,9 @@ void LogbookChecker::CheckLine(std::string_view line, LogbookCheckResult& out, R
     }
 
     // The position change since the last record of this ship.
-    const bool positioned = ValidDate(x, m_options.latestYear) && x.latTenths >= 0 && x.digits(e::Lon) &&
-                            x.num(e::Lon) <= 1800 && std::string_view("1357").find(x.c(e::Qc)) != std::string_view::npos &&
-                            x.present(e::CallSign);
+    const bool positioned =
+        ValidDate(x, m_options.latestYear) && x.latTenths >= 0 && x.digits(e::Lon) && x.num(e::Lon) <= 1800 &&
+        std::string_view("1357").find(x.c(e::Qc)) != std::string_view::npos && x.present(e::CallSign);
     if (positioned) {
         ShipPosition now;
         std::copy_n(x.f(e::CallSign).begin(), 7, now.callSign.begin());
@@ -643,7 +813,8 @@ void LogbookChecker::CheckLine(std::string_view line, LogbookCheckResult& out, R
     const bool fails = out.findings.size() > first;
     for (std::size_t k = first; k < out.findings.size(); ++k) {
         LogbookFinding& f = out.findings[k];
-        f.date = std::string(x.f(e::Year)) + "-" + std::string(x.f(e::Month)) + "-" + std::string(x.f(e::Day));
+        f.date =
+            std::string(x.f(e::Year)) + "-" + std::string(x.f(e::Month)) + "-" + std::string(x.f(e::Day));
         f.hour = x.f(e::Hour);
         for (std::size_t j = 0; j < 2; ++j)
             if (f.q[j] > 0) f.flag[j] = flags.flags[static_cast<std::size_t>(f.q[j])] - '0';
@@ -668,7 +839,8 @@ LogbookCheckResult CheckLogbook(std::string_view file, LogbookCheckOptions optio
         if (stopped) return;
         checker.CheckLine(line, result);
         done += line.size() + 1;
-        if (progress && lineNo % 1024 == 0 && !progress(std::min(done, file.size()), file.size())) stopped = true;
+        if (progress && lineNo % 1024 == 0 && !progress(std::min(done, file.size()), file.size()))
+            stopped = true;
     });
     result.complete = !stopped;
     if (progress && !stopped) progress(file.size(), file.size());

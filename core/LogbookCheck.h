@@ -64,7 +64,7 @@ struct LogbookCheckResult {
     // 000): counted by text, not listed, and no reason for a record to fail.
     // The flags they set stand in the record's flags.
     std::map<int, std::size_t> onPurpose;
-    bool complete = true;                  // false when the check was stopped part way
+    bool complete = true;  // false when the check was stopped part way
 };
 
 struct LogbookCheckOptions {
@@ -85,7 +85,7 @@ class LogbookChecker {
   private:
     struct ShipPosition {
         std::array<char, 7> callSign{};
-        std::int64_t hours = 0;  // hours since 1 January 1970, 00 UTC
+        std::int64_t hours = 0;            // hours since 1 January 1970, 00 UTC
         int latTenths = 0, lonTenths = 0;  // signed: north and east positive
     };
     LogbookCheckOptions m_options;

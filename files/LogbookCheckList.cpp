@@ -15,7 +15,8 @@ std::string Count(std::size_t n) {
 std::string Fill(std::string pattern, const std::vector<std::pair<std::string, std::string>>& values) {
     for (const auto& [key, value] : values) {
         const std::string mark = "%" + key + "%";
-        for (std::size_t at; (at = pattern.find(mark)) != std::string::npos;) pattern.replace(at, mark.size(), value);
+        for (std::size_t at; (at = pattern.find(mark)) != std::string::npos;)
+            pattern.replace(at, mark.size(), value);
     }
     return pattern;
 }
@@ -111,8 +112,10 @@ std::vector<LogbookCheckRow> LogbookCheckRows(const LogbookCheckResult& result, 
     rows.reserve(result.findings.size());
     for (const LogbookFinding& f : result.findings) {
         // A line that is no record has no record number: its line of the file is shown.
-        const std::string where = f.outcome == CheckOutcome::NotARecord ? "(" + Count(f.line) + ")" : Count(f.record);
-        rows.push_back({where, f.date, f.hour, FindingElements(f), f.value, text(f.text), FindingFlag(f, text)});
+        const std::string where =
+            f.outcome == CheckOutcome::NotARecord ? "(" + Count(f.line) + ")" : Count(f.record);
+        rows.push_back(
+            {where, f.date, f.hour, FindingElements(f), f.value, text(f.text), FindingFlag(f, text)});
     }
     return rows;
 }
@@ -121,17 +124,17 @@ std::vector<std::string> LogbookCheckSummary(const LogbookCheckResult& result, c
     std::vector<std::string> lines;
     const std::size_t failed = result.records - result.passed;
     lines.push_back(Fill(text(msg::LogbookCheckSummary), {{"records", Count(result.records)},
-                                                           {"passed", Count(result.passed)},
-                                                           {"failed", Count(failed)},
-                                                           {"rejected", Count(result.rejected)},
-                                                           {"lines", Count(result.notRecords)}}));
-    lines.push_back(Fill(text(msg::LogbookCheckFlagCounts),
-                         {{"f2", Count(result.perFlag[2])},
-                          {"f3", Count(result.perFlag[3])},
-                          {"f4", Count(result.perFlag[4])},
-                          {"f67", Count(result.perFlag[6] + result.perFlag[7])},
-                          {"blank", Count(result.blanked)},
-                          {"enter", Count(result.toEnter + result.setTo3)}}));
+                                                          {"passed", Count(result.passed)},
+                                                          {"failed", Count(failed)},
+                                                          {"rejected", Count(result.rejected)},
+                                                          {"lines", Count(result.notRecords)}}));
+    lines.push_back(
+        Fill(text(msg::LogbookCheckFlagCounts), {{"f2", Count(result.perFlag[2])},
+                                                 {"f3", Count(result.perFlag[3])},
+                                                 {"f4", Count(result.perFlag[4])},
+                                                 {"f67", Count(result.perFlag[6] + result.perFlag[7])},
+                                                 {"blank", Count(result.blanked)},
+                                                 {"enter", Count(result.toEnter + result.setTo3)}}));
     if (result.findings.empty() && result.records > 0) lines.push_back(text(msg::LogbookCheckAllPass));
     if (!result.onPurpose.empty()) lines.push_back(text(msg::LogbookCheckOnPurpose));
     for (const auto& [id, count] : result.onPurpose) lines.push_back("  " + Count(count) + ": " + text(id));
@@ -139,7 +142,8 @@ std::vector<std::string> LogbookCheckSummary(const LogbookCheckResult& result, c
 }
 
 std::vector<std::string> LogbookCheckPrintLines(const LogbookCheckResult& result, const TextLookup& text,
-                                                const std::string& logbookPath, const std::string& dateStamp) {
+                                                const std::string& logbookPath,
+                                                const std::string& dateStamp) {
     // Record, date, hour, element, value and flag in fixed columns; the text
     // of what is wrong last, wrapped under its own column.
     // A page takes 90 columns, as the logbook printout does.
@@ -150,12 +154,14 @@ std::vector<std::string> LogbookCheckPrintLines(const LogbookCheckResult& result
     std::vector<std::string> lines;
     // The title and path on the left, the date stamp at the right margin.
     const std::string title = text(msg::LogbookCheckTitle) + "   " + logbookPath;
-    const std::size_t stampAt = std::max(kPageWidth - std::min(kPageWidth, Columns(dateStamp)), Columns(title) + 2);
+    const std::size_t stampAt =
+        std::max(kPageWidth - std::min(kPageWidth, Columns(dateStamp)), Columns(title) + 2);
     lines.push_back(PadRight(title, stampAt) + dateStamp);
     lines.push_back("");
     for (const std::string& s : LogbookCheckSummary(result, text)) {
         // An indented line keeps its indent when it goes on.
-        const std::size_t indent = s.find_first_not_of(' ') == std::string::npos ? 0 : s.find_first_not_of(' ');
+        const std::size_t indent =
+            s.find_first_not_of(' ') == std::string::npos ? 0 : s.find_first_not_of(' ');
         for (const std::string& piece : Wrap(s.substr(indent), kPageWidth - indent))
             lines.push_back(std::string(indent, ' ') + piece);
     }
@@ -189,7 +195,8 @@ std::vector<std::string> LogbookCheckPrintLines(const LogbookCheckResult& result
         }
         for (std::size_t k = 0; k < height; ++k) {
             std::string line;
-            for (std::size_t i = 0; i < 6; ++i) line += PadRight(k < cells[i].size() ? cells[i][k] : "", kWidths[i]);
+            for (std::size_t i = 0; i < 6; ++i)
+                line += PadRight(k < cells[i].size() ? cells[i][k] : "", kWidths[i]);
             if (k < cells[6].size()) line += cells[6][k];
             while (!line.empty() && line.back() == ' ') line.pop_back();
             lines.push_back(line);

@@ -141,8 +141,9 @@ void CLogCheckDlg::SetTexts() {
     const auto text = [this](int id) { return fromText(m_app.LoadText(id)); };
     setWindowTitle(text(msg::LogbookCheckTitle));
     static_cast<QGroupBox*>(control(kFrame))->setTitle(text(msg::LogbookCheckFrame));
-    for (auto [id, entry] : {std::pair{kCheck, msg::LogbookCheckRun}, std::pair{kSave, msg::LogbookCheckSave},
-                             std::pair{kPrint, msg::LogbookCheckPrint}, std::pair{kClose, msg::LogbookCheckClose}}) {
+    for (auto [id, entry] :
+         {std::pair{kCheck, msg::LogbookCheckRun}, std::pair{kSave, msg::LogbookCheckSave},
+          std::pair{kPrint, msg::LogbookCheckPrint}, std::pair{kClose, msg::LogbookCheckClose}}) {
         auto* b = static_cast<QPushButton*>(control(id));
         b->setText(text(entry));
         b->setAccessibleName(b->text());
@@ -150,8 +151,10 @@ void CLogCheckDlg::SetTexts() {
     m_findings->setHeaderLabels(text(msg::LogbookCheckColumns).split(u'|'));
     m_findings->setAccessibleName(text(msg::LogbookCheckTitle));
     m_files->setAccessibleName(text(msg::LogbookCheckFrame));
-    m_driveList->setAccessibleName(m_app.settings.Language == 1 ? QStringLiteral("ドライブ") : QStringLiteral("Drive"));
-    m_tree->setAccessibleName(m_app.settings.Language == 1 ? QStringLiteral("フォルダ") : QStringLiteral("Folder"));
+    m_driveList->setAccessibleName(m_app.settings.Language == 1 ? QStringLiteral("ドライブ")
+                                                                : QStringLiteral("Drive"));
+    m_tree->setAccessibleName(m_app.settings.Language == 1 ? QStringLiteral("フォルダ")
+                                                           : QStringLiteral("Folder"));
     m_progress->setAccessibleName(text(msg::LogbookCheckProgress));
     m_progress->setFormat(text(msg::LogbookCheckProgress) + QStringLiteral(" %p%"));
     // The findings are texts of the table too: shown again in the new language.
@@ -229,7 +232,8 @@ void CLogCheckDlg::fillFindings() {
     for (const std::string& line : LogbookCheckSummary(m_result, text)) summary << fromText(line);
     if (!m_savedPath.empty()) {
         std::string saved = m_app.LoadText(msg::LogbookCheckSaved);
-        if (const std::size_t at = saved.find("%s"); at != std::string::npos) saved.replace(at, 2, m_savedPath);
+        if (const std::size_t at = saved.find("%s"); at != std::string::npos)
+            saved.replace(at, 2, m_savedPath);
         summary << fromText(saved);
     }
     m_summary->setText(summary.join(u'\n'));
@@ -253,7 +257,8 @@ void CLogCheckDlg::fillFindings() {
 
 std::vector<std::string> CLogCheckDlg::ListLines() const {
     const TextLookup text = [this](int id) { return m_app.LoadText(id); };
-    return LogbookCheckPrintLines(m_result, text, m_checkedPath, dateStamp(m_app.platform().clock.localNow()));
+    return LogbookCheckPrintLines(m_result, text, m_checkedPath,
+                                  dateStamp(m_app.platform().clock.localNow()));
 }
 
 bool CLogCheckDlg::OnSave() {

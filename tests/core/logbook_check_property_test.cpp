@@ -26,7 +26,8 @@ class Generator {
     bool Chance(int percent) { return Int(1, 100) <= percent; }
     std::string Figures(int value, int width) {
         std::string s = std::to_string(value);
-        return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(s.size()))), '0') + s;
+        return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(s.size()))), '0') +
+               s;
     }
     // A signed temperature in tenths: the sign figure and three figures.
     void Temperature(int tenths, std::string& sign, std::string& figures) {
@@ -154,7 +155,8 @@ TEST(LogbookCheckProperty, EveryRecordTheProgramWritesPasses) {
     for (int i = 0; i < 20000 && checked < 5000; ++i) {
         // Now and then a VOSClim ship with deck cargo and its load line.
         fixed.DeckCargoHeight = gen.Chance(30) ? gen.Figures(gen.Int(0, 40), 2) : "";
-        fixed.LoadLineDeparture = gen.Chance(30) ? (gen.Chance(80) ? "+" : "-") + gen.Figures(gen.Int(0, 1), 2) : "";
+        fixed.LoadLineDeparture =
+            gen.Chance(30) ? (gen.Chance(80) ? "+" : "-") + gen.Figures(gen.Int(0, 1), 2) : "";
         const Struct_Weather w = gen.Observation(fixed);
         // Only observations the program's own checks let through unquestioned.
         if (!w.CheckObservation(fixed, text).empty()) continue;
@@ -167,7 +169,8 @@ TEST(LogbookCheckProperty, EveryRecordTheProgramWritesPasses) {
         LogbookChecker checker;
         checker.CheckLine(record, result);
         for (std::size_t k = before; k < result.findings.size(); ++k)
-            failures.emplace(result.findings[k].text, record + "  value \"" + result.findings[k].value + "\"");
+            failures.emplace(result.findings[k].text,
+                             record + "  value \"" + result.findings[k].value + "\"");
     }
     ASSERT_GE(checked, 1000);
     for (const auto& [id, record] : failures) ADD_FAILURE() << "finding " << id << " on " << record;

@@ -30,7 +30,8 @@ struct Change {
 };
 
 std::string Changed(std::string r, std::initializer_list<Change> changes) {
-    for (const Change& c : changes) r.replace(static_cast<std::size_t>(c.column - 1), std::string(c.text).size(), c.text);
+    for (const Change& c : changes)
+        r.replace(static_cast<std::size_t>(c.column - 1), std::string(c.text).size(), c.text);
     return r;
 }
 
@@ -79,7 +80,8 @@ Checked Check(const std::vector<std::string>& lines) {
 
 TEST(LogbookCheck, BaseRecordIsTheProgramsOwnAndPasses) {
     std::string built;
-    ASSERT_TRUE(examples::ExampleObservation().BuildLogbookRecord(examples::ExampleShip(), ObservationItems{}, built));
+    ASSERT_TRUE(examples::ExampleObservation().BuildLogbookRecord(examples::ExampleShip(), ObservationItems{},
+                                                                  built));
     std::replace(built.begin(), built.end(), '/', ' ');
     ASSERT_EQ(built, BaseRecord());
     const Checked c = Check({BaseRecord()});
@@ -199,7 +201,7 @@ TEST(LogbookCheck, WorkedExamplesOfThePositionChange) {
 // (quadrant, latitude and longitude in tenths), and whether the second moved too far.
 TEST(LogbookCheck, PositionChangeAtBandEdgesAndAcrossTheCalendarAndTheDateLine) {
     struct Fix {
-        const char* date;  // AAAAMMYYGG
+        const char* date;      // AAAAMMYYGG
         const char* position;  // Qc LaLaLa LoLoLoLo
     };
     struct Row {
@@ -209,9 +211,18 @@ TEST(LogbookCheck, PositionChangeAtBandEdgesAndAcrossTheCalendarAndTheDateLine) 
     };
     const Row rows[] = {
         {"0.7 deg of latitude an hour passes", {"2013112812", "13020500"}, {"2013112813", "13090500"}, false},
-        {"0.8 deg of latitude an hour is too far", {"2013112812", "13020500"}, {"2013112813", "13100500"}, true},
-        {"39.9 N: 0.7 deg of longitude passes", {"2013112812", "13991000"}, {"2013112813", "13991007"}, false},
-        {"39.9 N: 0.8 deg of longitude is too far", {"2013112812", "13991000"}, {"2013112813", "13991008"}, true},
+        {"0.8 deg of latitude an hour is too far",
+         {"2013112812", "13020500"},
+         {"2013112813", "13100500"},
+         true},
+        {"39.9 N: 0.7 deg of longitude passes",
+         {"2013112812", "13991000"},
+         {"2013112813", "13991007"},
+         false},
+        {"39.9 N: 0.8 deg of longitude is too far",
+         {"2013112812", "13991000"},
+         {"2013112813", "13991008"},
+         true},
         {"40.0 N: 1.0 deg passes", {"2013112812", "14001000"}, {"2013112813", "14001010"}, false},
         {"49.9 N: 1.1 deg is too far", {"2013112812", "14991000"}, {"2013112813", "14991011"}, true},
         {"50.0 N: 1.4 deg passes", {"2013112812", "15001000"}, {"2013112813", "15001014"}, false},
@@ -221,7 +232,10 @@ TEST(LogbookCheck, PositionChangeAtBandEdgesAndAcrossTheCalendarAndTheDateLine) 
         {"70.0 N: 2.7 deg passes", {"2013112812", "17001000"}, {"2013112813", "17001027"}, false},
         {"79.9 N: 2.8 deg is too far", {"2013112812", "17991000"}, {"2013112813", "17991028"}, true},
         {"80.0 N: no longitude limit", {"2013112812", "18001000"}, {"2013112813", "18001300"}, false},
-        {"the band is the later record's: 40.0 after 39.9", {"2013112812", "13991000"}, {"2013112813", "14001010"}, false},
+        {"the band is the later record's: 40.0 after 39.9",
+         {"2013112812", "13991000"},
+         {"2013112813", "14001010"},
+         false},
         {"southern latitudes by their size", {"2013112812", "34501000"}, {"2013112813", "34501010"}, false},
         {"across the equator", {"2013112812", "10031000"}, {"2013112813", "30031000"}, false},
         {"across the equator, too far", {"2013112812", "10041000"}, {"2013112813", "30041000"}, true},
@@ -235,9 +249,15 @@ TEST(LogbookCheck, PositionChangeAtBandEdgesAndAcrossTheCalendarAndTheDateLine) 
         {"across the year end", {"2013123123", "13020500"}, {"2014010100", "13090500"}, false},
         {"across the year end, too far", {"2013123123", "13020500"}, {"2014010100", "13100500"}, true},
         {"across a leap day", {"2012022823", "13020500"}, {"2012030100", "13160500"}, false},
-        {"same hour, same place (a record written twice)", {"2013112812", "13020500"}, {"2013112812", "13020500"}, false},
+        {"same hour, same place (a record written twice)",
+         {"2013112812", "13020500"},
+         {"2013112812", "13020500"},
+         false},
         {"same hour, another place", {"2013112812", "13020500"}, {"2013112812", "13020501"}, true},
-        {"out of time order, by the hours between", {"2013112813", "13020500"}, {"2013112812", "13090500"}, false},
+        {"out of time order, by the hours between",
+         {"2013112813", "13020500"},
+         {"2013112812", "13090500"},
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -292,7 +312,9 @@ TEST(LogbookCheck, DamagedLogbookFiles) {
         {"an empty line in between", r + "\n\n" + r + "\n", 2, 1},
         {"a line end alone", "\n", 0, 1},
         {"non-ASCII bytes", Changed(r, {{72, "\xE3\x81\x82"}}).substr(0, 172) + "\n", 0, 1},
-        {"a NUL and a tab", Changed(r, {{30, std::string("\t").c_str()}}) + "\n" + std::string(r).replace(5, 1, 1, '\0') + "\n", 0, 2},
+        {"a NUL and a tab",
+         Changed(r, {{30, std::string("\t").c_str()}}) + "\n" + std::string(r).replace(5, 1, 1, '\0') + "\n",
+         0, 2},
         {"a CR inside a line", r.substr(0, 100) + "\r" + r.substr(100) + "\n", 0, 1},
     };
     for (const Row& row : rows) {
@@ -376,12 +398,12 @@ TEST(LogbookCheck, WindLimitsInMetresPerSecond) {
 
 TEST(LogbookCheck, DateChecksRejectTheRecord) {
     const std::string r = BaseRecord();
-    for (const auto& [name, change] : std::vector<std::pair<const char*, Change>>{
-             {"29 February of a common year", {6, "0229"}},
-             {"month 13", {6, "13"}},
-             {"hour 24", {10, "24"}},
-             {"year blank", {2, "    "}},
-             {"year 1700", {2, "1700"}}}) {
+    for (const auto& [name, change] :
+         std::vector<std::pair<const char*, Change>>{{"29 February of a common year", {6, "0229"}},
+                                                     {"month 13", {6, "13"}},
+                                                     {"hour 24", {10, "24"}},
+                                                     {"year blank", {2, "    "}},
+                                                     {"year 1700", {2, "1700"}}}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Check({Changed(r, {change})}).rejected);
     }

@@ -28,7 +28,8 @@ TextLookup Texts(int language) {
 // on 31 November, then a short line.
 LogbookCheckResult Checked() {
     const std::string r = kRecord;
-    return CheckLogbook(r + "\r\n" + With(r, 28, "85") + "\r\n" + With(r, 8, "31") + "\r\n" + r.substr(0, 50) + "\r\n");
+    return CheckLogbook(r + "\r\n" + With(r, 28, "85") + "\r\n" + With(r, 8, "31") + "\r\n" +
+                        r.substr(0, 50) + "\r\n");
 }
 
 TEST(LogbookCheckList, PrintedLinesInEnglish) {
@@ -65,7 +66,8 @@ TEST(LogbookCheckList, JapaneseLinesKeepTheirColumnsAndWholeCharacters) {
         // No line is cut inside a UTF-8 character.
         ASSERT_TRUE(line.empty() || (static_cast<unsigned char>(line.back()) & 0xC0) != 0xC0) << line;
     }
-    const auto row = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("2  ", 0) == 0; });
+    const auto row =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("2  ", 0) == 0; });
     ASSERT_NE(row, lines.end());
     EXPECT_NE(row->find("Q5=3"), std::string::npos);
     EXPECT_NE(row->find("風速が80ノット"), std::string::npos);
@@ -88,10 +90,12 @@ TEST(LogbookCheckList, EveryOutcomeHasItsFlagText) {
 }
 
 TEST(LogbookCheckList, SummaryNamesWhatTheProgramWritesOnPurpose) {
-    const std::vector<std::string> summary = LogbookCheckSummary(CheckLogbook(std::string(kRecord) + "\n"), Texts(0));
+    const std::vector<std::string> summary =
+        LogbookCheckSummary(CheckLogbook(std::string(kRecord) + "\n"), Texts(0));
     ASSERT_EQ(summary.size(), 5u);
     EXPECT_EQ(summary[2], "Every record passes.");
-    EXPECT_EQ(summary[3], "Written so on purpose by this program, and flagged ashore all the same (records):");
+    EXPECT_EQ(summary[3],
+              "Written so on purpose by this program, and flagged ashore all the same (records):");
     EXPECT_EQ(summary[4].substr(0, 43), "  1: Observation platform left blank: this ");
 }
 

@@ -31,14 +31,18 @@ class LogbookCheckScreen : public ScreenFixture {
         platform.clock.local = platform.clock.utc;
         app.settings.LogbookFolder = disk.path() + "log/";
         // Four records: two pass, one 85 knots, one on 31 November; and a torn line.
-        logbook = kRecord + "\r\n" + With(kRecord, 28, "85") + "\r\n" + kRecord + "\r\n" + With(kRecord, 8, "31") +
-                  "\r\n" + kRecord.substr(0, 60) + "\r\n";
+        logbook = kRecord + "\r\n" + With(kRecord, 28, "85") + "\r\n" + kRecord + "\r\n" +
+                  With(kRecord, 8, "31") + "\r\n" + kRecord.substr(0, 60) + "\r\n";
         WriteBytes(disk / "log/immt5.log", logbook);
         WriteBytes(disk / "log/immt5.log.torn", kRecord.substr(0, 90));
         WriteBytes(disk / "log/13112812.tlx", "BBXX\n");
     }
-    QTreeWidget* Findings(CLogCheckDlg& s) { return static_cast<QTreeWidget*>(s.control(CLogCheckDlg::kFindings)); }
-    QString Summary(CLogCheckDlg& s) { return static_cast<QLabel*>(s.control(CLogCheckDlg::kSummary))->text(); }
+    QTreeWidget* Findings(CLogCheckDlg& s) {
+        return static_cast<QTreeWidget*>(s.control(CLogCheckDlg::kFindings));
+    }
+    QString Summary(CLogCheckDlg& s) {
+        return static_cast<QLabel*>(s.control(CLogCheckDlg::kSummary))->text();
+    }
 
     TempDir disk;
     std::string logbook;
@@ -74,7 +78,8 @@ TEST_F(LogbookCheckScreen, CheckListsTheFindingsWithTheirFlagsAndCountsThePasses
     EXPECT_EQ(list->topLevelItem(1)->text(6), "record rejected");
     EXPECT_EQ(list->topLevelItem(2)->text(0), "(5)");
     EXPECT_EQ(list->topLevelItem(2)->text(6), "no record");
-    EXPECT_TRUE(Summary(screen).contains("4 records: 2 pass, 2 with findings, 1 would not be accepted; lines that are no record: 1."))
+    EXPECT_TRUE(Summary(screen).contains(
+        "4 records: 2 pass, 2 with findings, 1 would not be accepted; lines that are no record: 1."))
         << Summary(screen).toStdString();
     EXPECT_TRUE(boxes.shown.empty());
 }
