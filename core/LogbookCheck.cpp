@@ -224,16 +224,16 @@ struct Accepted {
     }
 };
 
-Accepted ReadAccepted(std::string_view spec) {
+Accepted ReadAccepted(std::string_view list) {
     Accepted a;
-    if (spec == "#") {
+    if (list == "#") {
         a.anyDigits = true;
         return a;
     }
-    while (!spec.empty() && a.count < 4) {
-        const std::size_t comma = spec.find(',');
-        std::string_view item = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+    while (!list.empty() && a.count < 4) {
+        const std::size_t comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         const std::size_t dash = item.find('-');
         auto& range = a.ranges[static_cast<std::size_t>(a.count++)];
         range = dash == std::string_view::npos ? std::pair{item, item}
