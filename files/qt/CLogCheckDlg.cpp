@@ -250,9 +250,11 @@ void CLogCheckDlg::fillFindings() {
         items << item;
     }
     m_findings->addTopLevelItems(items);
+    // What is wrong takes the width the other columns leave; the whole text
+    // is in its tooltip and in the saved list.
     for (int c = 0; c < 7; ++c)
         if (c != 5) m_findings->resizeColumnToContents(c);
-    m_findings->setColumnWidth(5, fontMetrics().averageCharWidth() * 70);
+    m_findings->header()->setSectionResizeMode(5, QHeaderView::Stretch);
 }
 
 std::vector<std::string> CLogCheckDlg::ListLines() const {
