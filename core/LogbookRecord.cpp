@@ -214,8 +214,16 @@ bool Struct_Weather::BuildLogbookRecord(const FixedShipData& fixed, const Observ
         std::replace(departure.begin(), departure.end(), '-', '1');
         r += VosClimField(departure, 3);
     }
-    r += Zero(ApparentWindDir, 3);
-    r += ZeroInt(ApparentWindSpeed, 3);
+    {
+        // The relative wind direction 000 means no relative wind: a wind from
+        // dead ahead, which the officer may type as 0, is written 360 as soon
+        // as it has a speed, or the archive would flag both as inconsistent.
+        std::string direction = Zero(ApparentWindDir, 3);
+        const std::string speed = ZeroInt(ApparentWindSpeed, 3);
+        if (direction == "000" && speed != "000" && speed != "   ") direction = "360";
+        r += direction;
+        r += speed;
+    }
     r += "0000 000";
     r += Pad(RelativeHumidity, 4);
     r += HumidityIndicator(fixed.HumidityMethod, fixed.HumidityUnit);

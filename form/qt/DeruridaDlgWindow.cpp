@@ -21,6 +21,7 @@
 #include "app/qt/CShowStatusDlg.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
+#include "files/qt/CLogCheckDlg.h"
 #include "form/AuxScreenDispatch.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -44,6 +45,7 @@ namespace {
 
 constexpr int kExitCommand = 32793, kSaveCommand = 32794, kJapaneseCommand = 32798, kEnglishCommand = 32799;
 constexpr int kFixedDataCommand = 32795, kItemsCommand = 32796, kVersionCommand = 32811;
+constexpr int kCheckLogbookCommand = 32830;
 
 // The help files of the Help menu, opened at their start page.
 const std::map<int, const char*> kHelpFiles = {
@@ -128,6 +130,10 @@ DeruridaDlgWindow::DeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDial
     SetCommand(kVersionCommand, [this] {
         VersionDlg box(m_app, this);
         box.exec();
+    });
+    SetCommand(kCheckLogbookCommand, [this] {
+        CLogCheckDlg screen(m_app, this);
+        screen.exec();
     });
     SetCommand(kJapaneseCommand, [this] { SwitchLanguage(1); });
     SetCommand(kEnglishCommand, [this] { SwitchLanguage(0); });

@@ -125,6 +125,14 @@ TEST(LogbookRecord, ColumnRules) {
          [](FixedShipData& f) { f.LoadLineDeparture = "+05"; }, nullptr, 143, "005"},
         {"load line below the sea: - is coded 1", nullptr,
          [](FixedShipData& f) { f.LoadLineDeparture = "-12"; }, nullptr, 143, "112"},
+        {"a relative wind from dead ahead typed 0 is written 360: 000 is no relative wind",
+         [](Struct_Weather& w) { w.ApparentWindDir = "0"; }, nullptr, nullptr, 146, "360020"},
+        {"no relative wind at all stays 000",
+         [](Struct_Weather& w) {
+             w.ApparentWindDir = "0";
+             w.ApparentWindSpeed = "0.4";
+         },
+         nullptr, nullptr, 146, "000000"},
         {"apparent wind speed keeps its whole knots", [](Struct_Weather& w) { w.ApparentWindSpeed = "7"; },
          nullptr, nullptr, 149, "007"},
         {"humidity from a hygrometer in tenths", nullptr,

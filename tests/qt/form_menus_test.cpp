@@ -25,7 +25,8 @@ TEST(FormMenus, TheThreeMenusCarryTheSameCommands) {
     withoutLanguage.erase(32798);
     withoutLanguage.erase(32799);
     EXPECT_EQ(CommandsOf(kMenuEnglishOnly), withoutLanguage);
-    EXPECT_EQ(CommandsOf(kMenuEnglish).size(), 22u);
+    // With "Check logbook" (32830) beside the logbook printing.
+    EXPECT_EQ(CommandsOf(kMenuEnglish).size(), 23u);
     ASSERT_EQ(parsed.accelerators.size(), 2u);
     EXPECT_EQ(parsed.accelerators[0].keys, "Shift+F10");
     EXPECT_EQ(parsed.accelerators[1].command, 32812);
