@@ -20,6 +20,7 @@
 #include "files/LogbookCheckList.h"
 #include "files/qt/CDirectoryDrawList.h"
 #include "files/qt/CDrvListBox.h"
+#include "files/qt/PrintEngine.h"
 #include "platform/AtomicFile.h"
 #include "resources/MessageIds.h"
 
@@ -43,17 +44,6 @@ std::string dateStamp(const DateTime& t) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d/%02d/%02d  %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
     return buf;
-}
-
-// ---- Printing -----------------------------------------------------------
-// The print engine takes the list of lines and a title. Until it is part of
-// this program, Print does nothing; this one call is where it goes:
-//     PrintLines(lines, 600, 5, 16, owner)  (title: the screen's title)
-bool PrintCheckList(const std::vector<std::string>& lines, const QString& title, QWidget* owner) {
-    (void)lines;
-    (void)title;
-    (void)owner;
-    return false;
 }
 
 }  // namespace
@@ -282,7 +272,9 @@ bool CLogCheckDlg::OnSave() {
 
 void CLogCheckDlg::OnPrint() {
     if (!m_checked && !OnCheck()) return;
-    PrintCheckList(ListLines(), windowTitle(), this);
+    // The program's print engine: the print dialog, or a PDF beside the
+    // reports on a PC without a printer.
+    ShowPrintResult(m_app, PrintLines(m_app, ListLines(), "Logbook check", this), msg::PrintFailed);
 }
 
 QWidget* CLogCheckDlg::control(int id) const {

@@ -10,6 +10,7 @@
 #include "files/LogbookCheckList.h"
 #include "files/qt/CLogCheckDlg.h"
 #include "resources/MessageIds.h"
+#include "support/PdfPrinter.h"
 #include "support/ScreenFixture.h"
 #include "support/TempDir.h"
 
@@ -159,15 +160,25 @@ TEST_F(LogbookCheckScreen, TheFindingsFollowTheLanguage) {
     EXPECT_EQ(Findings(screen)->topLevelItem(0)->text(5), "Wind speed above 80 knots (41 m/s).");
 }
 
-TEST_F(LogbookCheckScreen, ButtonsRunTheCheckAndClose) {
+// Print hands the saved list's lines to the program's print engine.
+TEST_F(LogbookCheckScreen, ButtonsRunTheCheckPrintTheListAndClose) {
+    TempDir paper;
+    PdfPrinter printer;
+    printer.path = paper / "check.pdf";
+    SetPrinterAccess(&printer);
     CLogCheckDlg screen(app);
+    boxes.Expect("PRINT SUCCESS", kResultOk);
     const int result = Run(screen, [&] {
         Click(screen, CLogCheckDlg::kCheck);
         EXPECT_EQ(Findings(screen)->topLevelItemCount(), 3);
         Click(screen, CLogCheckDlg::kPrint);
         Click(screen, CLogCheckDlg::kClose);
     });
+    SetPrinterAccess(nullptr);
     EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(printer.dialogs, 1);
+    const std::string printed = PdfText(printer.path);
+    EXPECT_NE(printed.find("Wind speed above 80 knots"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "files/qt/CQFPrintDlg.h"
 #include "files/qt/PrintEngine.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/PdfPrinter.h"
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
@@ -47,32 +48,6 @@ const std::string kStamp = "2013/11/28  21:05";  // the fake clock's local time
 
 // The printable area of the tests' paper starts 5 mm in from each edge.
 constexpr double kTestMarginPt = 5 / 25.4 * 72;
-
-// The printer of the tests: a PDF file in place of the paper, or Cancel in
-// the print dialog, or no printer at all.
-struct PdfPrinter : IPrinterAccess {
-    bool installed = true;
-    bool cancel = false;
-    double marginMm = 5;  // the printer's hard margins
-    std::string path;
-    int dialogs = 0;
-    QPageLayout::Orientation orientationOffered = QPageLayout::Portrait;
-    QPageSize::PageSizeId sizeOffered = QPageSize::Custom;
-    bool PrinterInstalled() const override { return installed; }
-    bool ChoosePrinter(QPrinter& printer, QWidget*) override {
-        ++dialogs;
-        orientationOffered = printer.pageLayout().orientation();
-        sizeOffered = printer.pageLayout().pageSize().id();
-        if (cancel) return false;
-        const QPageLayout offered = printer.pageLayout();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(path));
-        printer.setPageLayout(QPageLayout(offered.pageSize(), offered.orientation(),
-                                          QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                                          QPageLayout::Millimeter));
-        return true;
-    }
-};
 
 std::string run(const QString& program, const QStringList& args) {
     QProcess p;
