@@ -58,10 +58,9 @@ enum class Road { Folder, Stick };
     for (std::int32_t seq = 0;; ++seq) {
         const std::string& source = seq % 2 ? b : a;
         std::string copied;
-        const bool done =
-            road == Road::Folder
-                ? CopyFileWhole(source, target, copied) == CopyOutcome::Copied
-                : CopyToFloppies(app, medium, CopyKind::Logbook, source, target, copied) == kFloppyWritten;
+        const bool done = road == Road::Folder ? CopyFileWhole(source, target, copied) == CopyOutcome::Copied
+                                               : CopyToFloppies(app, medium, CopyKind::Logbook, source,
+                                                                target, copied) == kFloppyWritten;
         if (!done) ::_exit(2);
         if (::write(reportFd, &seq, sizeof seq) != sizeof seq) ::_exit(3);
     }
@@ -80,7 +79,8 @@ TEST(CopyDurability, AKilledCopyLeavesTheTargetOldOrWhole) {
         TempDir disk, stick;
         const std::string a = disk / "log/immt5.log", b = disk / "other/immt5.log";
         const std::string target = road == Road::Folder ? disk / "copies/immt5.log" : stick / "immt5.log";
-        const std::string logbookA = Logbook(15000, '0'), logbookB = Logbook(7000, 'A'), old = Logbook(50, 'a');
+        const std::string logbookA = Logbook(15000, '0'), logbookB = Logbook(7000, 'A'),
+                          old = Logbook(50, 'a');
         WriteBytes(a, logbookA);
         WriteBytes(b, logbookB);
         WriteBytes(target, old);
@@ -110,14 +110,16 @@ TEST(CopyDurability, AKilledCopyLeavesTheTargetOldOrWhole) {
             ::close(pipeFds[0]);
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
+            ASSERT_TRUE(WIFSIGNALED(status))
+                << "the child ended by itself with status " << WEXITSTATUS(status);
 
             const std::string now = ReadBytes(target);
             const bool oldOrWhole = now == old || now == logbookA || now == logbookB;
             ASSERT_TRUE(oldOrWhole) << now.size() << " bytes, neither the old copy nor a whole logbook";
             // A completed copy is there: the last one reported, or the one after it.
             if (count > 0) {
-                EXPECT_TRUE(now == ((count - 1) % 2 ? logbookB : logbookA) || now == (count % 2 ? logbookB : logbookA));
+                EXPECT_TRUE(now == ((count - 1) % 2 ? logbookB : logbookA) ||
+                            now == (count % 2 ? logbookB : logbookA));
             }
         }
 
