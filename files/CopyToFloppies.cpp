@@ -1,6 +1,8 @@
 #include "files/CopyToFloppies.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "app/CDeruridaApp.h"
 #include "core/NumberText.h"
@@ -25,6 +27,17 @@ int askDisk(CDeruridaApp& app, int id) {
     return app.AskUser(app.LoadText(id), AskButtons::OkCancel) == kResultOk ? kFloppyAgain : kFloppyCancelled;
 }
 
+// Whether the file at path on the disk in the drive is one of the pieces
+// already written.
+bool holdsPieceOf(const IRemovableMedium& medium, const std::string& path,
+                  const std::vector<std::string_view>& pieces) {
+    std::size_t longest = 0;
+    for (std::string_view p : pieces) longest = std::max(longest, p.size());
+    std::string there;
+    if (medium.Read(path, longest, there) != FileReadStatus::Read) return false;
+    return std::find(pieces.begin(), pieces.end(), std::string_view(there)) != pieces.end();
+}
+
 }  // namespace
 
 int CopyToFloppies(CDeruridaApp& app, IRemovableMedium& medium, CopyKind kind, const std::string& source,
@@ -47,8 +60,16 @@ int CopyToFloppies(CDeruridaApp& app, IRemovableMedium& medium, CopyKind kind, c
 
     const std::string_view bytes = copied;
     const std::string root = app.settings.FloppyRoot;
+    std::vector<std::string_view> written;  // the pieces of this copy on the disks before
     for (std::size_t from = 0;;) {
         medium.RemoveStaleTemporaryFiles(folderOf(destination));
+        // The disk just filled put back in the drive: its piece would be
+        // overwritten by the next one, and the set would lack it.
+        if (!written.empty() && holdsPieceOf(medium, destination, written)) {
+            if (app.AskUser(app.LoadText(msg::InsertNewDiskette), AskButtons::OkCancel) != kResultOk)
+                return kFloppyCancelled;
+            continue;
+        }
         const std::uint64_t room = UsableBytes(medium.FreeBytes(root));
         if (room == 0) return askDisk(app, msg::InsertDiskette);
 
@@ -71,6 +92,7 @@ int CopyToFloppies(CDeruridaApp& app, IRemovableMedium& medium, CopyKind kind, c
         if (medium.Read(destination, piece.size(), back) != FileReadStatus::Read || back != piece)
             return askDisk(app, msg::DisketteFileNotOpened);
 
+        written.push_back(piece);
         from = to;
         if (from == bytes.size()) return kFloppyWritten;
         if (app.AskUser(app.LoadText(msg::InsertNewDiskette), AskButtons::OkCancel) != kResultOk)

@@ -367,6 +367,28 @@ TEST(CopyToDiskettes, ALogbookOf3000000BytesIsAnnouncedAsThreeDisksAndSpreadLine
     EXPECT_FALSE(Exists(ship.logs + "immt5.log"));
 }
 
+// The officer put the disk just filled back in the drive: Yes to the
+// overwrite question would have replaced its piece with the next one, and
+// the set would have lacked a piece while the copy was reported whole.
+TEST(CopyToDiskettes, TheDiskJustFilledIsNotTakenForTheNextOne) {
+    FloppyShip ship;
+    const std::string logbook = Logbook(2000000);
+    WriteBytes(ship.logs + "immt5.log", logbook);
+    int asked = 0;
+    ship.boxes.onPresent = [&](const BoxRequest& box) {
+        // The first time the same disk goes back in; then the next one.
+        if (box.message.find("Please insert a new floppy disk") != std::string::npos && ++asked == 2)
+            ship.medium.InsertNext();
+    };
+    ship.boxes.Expect(" 2 disk is needed.", kResultOk);
+    ship.boxes.Expect("Please insert a new floppy disk .", kOkButton);
+    ship.boxes.Expect("Please insert a new floppy disk .", kOkButton);
+    ship.boxes.Expect("(immt5.log) succeeded.", kResultOk);
+    ship.boxes.Expect("Do you wish to delete", kResultNo);
+    ship.copyLogbook();
+    EXPECT_TRUE(ship.onDisk(0, ship.destination()) + ship.onDisk(1, ship.destination()) == logbook);
+}
+
 TEST(CopyToDiskettes, ExactlyOneDisketteOfBytesIsOneDisk) {
     FloppyShip ship;
     WriteBytes(ship.logs + "immt5.log", Logbook(1440000));
