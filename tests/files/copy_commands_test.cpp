@@ -164,6 +164,22 @@ TEST(CopyReport, OverwriteAndDeleteAnsweredBothWays) {
     }
 }
 
+TEST(CopyReport, TheTwoPlainBoxesKeepTheirEnglishCaptionsInJapanese) {
+    CopyShip ship;
+    ship.app.settings.JapaneseSystem = true;
+    ship.app.settings.Language = 1;
+    WriteBytes(ship.copies + "13112812.tlx", kOldCopy);
+    ship.boxes.Expect("コピー先に船舶気象報（13112812.tlx）が既にあります。", kResultNo);
+    ship.boxes.Expect("船舶気象報（13112812.tlx）のコピーを中止しました。", kResultOk);
+    ship.copyReport();
+    ship.boxes.Expect("コピー先に船舶気象報（13112812.tlx）が既にあります。", kResultYes);
+    ship.boxes.Expect("船舶気象報（13112812.tlx）のコピーが完了しました。", kResultOk);
+    ship.boxes.Expect("コピー元フォルダの船舶気象報（13112812.tlx）を", kResultNo);
+    ship.copyReport();
+    EXPECT_EQ(ship.titles(), (std::vector<std::string>{"ZERUDI for WIN", "BACKUP FAILED", "ZERUDI for WIN",
+                                                       "BackUp Success", "ZERUDI for WIN"}));
+}
+
 TEST(CopyLogbook, OverwriteAndDeleteAnsweredBothWays) {
     const std::string logbook = Logbook(2010);
     const std::string oldCopy = Logbook(603);
