@@ -86,6 +86,10 @@ bool CDeruridaApp::ReadSettings() {
         }
         settings.FloppyLetter.clear();
         settings.FloppyRoot.clear();
+        // Linux drives have no letters: FD may name the mount point of a USB
+        // stick that stands in for the diskette ("/media/officer/STICK").
+        const std::string fd = ini.GetValue(kSettingsSection, "FD", "");
+        if (!fd.empty() && fd[0] == '/') settings.FloppyLetter = fd;
         lang = ini.GetValue(kSettingsSection, "LANG", "");
         // Only a Japanese system may run in Japanese: elsewhere the fonts and
         // the officer's reading are not to be assumed.
@@ -118,6 +122,11 @@ bool CDeruridaApp::IsFloppyDrive(const Drive& drive) const {
 
 bool CDeruridaApp::DetectFloppyDrive() {
     if (!settings.FloppyLetter.empty() && !settings.FloppyRoot.empty()) return true;
+    if (!settings.FloppyLetter.empty() && settings.FloppyLetter[0] == '/') {
+        settings.FloppyRoot =
+            settings.FloppyLetter.back() == '/' ? settings.FloppyLetter : settings.FloppyLetter + "/";
+        return true;
+    }
     for (const Drive& d : m_platform.drives.drives()) {
         if (!IsFloppyDrive(d)) continue;
         // Linux has no drive letters; the first diskette drive is "A", as it was aboard.

@@ -15,10 +15,11 @@ struct ProgramSettings {
     std::string LogbookFolder;      // key LOG
     std::string ReportCopyFolder;   // key TLXC
     std::string LogbookCopyFolder;  // key LOGC
-    std::string FloppyLetter;       // "A" for the first diskette drive found, empty when none
-    std::string FloppyRoot;         // its mount point, empty when none
-    int StartMedium = 0;            // 2 removable disk, 1 CD-ROM, 0 anything else
-    std::string LastReportPath;     // report written by the last save
+    std::string
+        FloppyLetter;  // "A" for the first diskette drive found, or the mount point FD names; empty when none
+    std::string FloppyRoot;      // its mount point, empty when none
+    int StartMedium = 0;         // 2 removable disk, 1 CD-ROM, 0 anything else
+    std::string LastReportPath;  // report written by the last save
 };
 
 // The settings file, its one section and its keys.

@@ -22,6 +22,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "files/qt/CLogCheckDlg.h"
+#include "files/qt/QtCopyScreens.h"
 #include "form/AuxScreenDispatch.h"
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
@@ -135,6 +136,8 @@ DeruridaDlgWindow::DeruridaDlgWindow(CDeruridaApp& app, QWidget* parent) : QDial
         CLogCheckDlg screen(m_app, this);
         screen.exec();
     });
+    SetCommand(kCopyReportsCommand, [this] { QtCopyCommands(m_app, this).CopyReport(); });
+    SetCommand(kCopyLogbookCommand, [this] { QtCopyCommands(m_app, this).CopyLogbook(); });
     SetCommand(kJapaneseCommand, [this] { SwitchLanguage(1); });
     SetCommand(kEnglishCommand, [this] { SwitchLanguage(0); });
     for (const auto& [command, file] : kHelpFiles)

@@ -180,6 +180,16 @@ TEST(Startup, TheFirstDisketteDriveInMountOrderIsUsedAndWrittenAsFd) {
     EXPECT_NE(ship.ini().find("FD=A\n"), std::string::npos);
 }
 
+// A machine without a diskette drive: FD names the mount point of the USB
+// stick that stands in for one, and it is kept for the next start.
+TEST(Startup, AMountPointInFdIsTheDisketteDriveWhateverTheDrivesAre) {
+    Ship ship;
+    ship.settingsFile("[ZERUDI]\nLANG=ENG\nFD=/media/officer/STICK\n");
+    ship.app.InitInstance();
+    EXPECT_EQ(ship.app.settings.FloppyRoot, "/media/officer/STICK/");
+    EXPECT_NE(ship.ini().find("FD=/media/officer/STICK\n"), std::string::npos);
+}
+
 TEST(Startup, FixedDataAreWrittenWhenTheScreenEndedWithOkOnAMissingOrDamagedFile) {
     {
         Ship ship;

@@ -386,14 +386,14 @@ TEST(FormWindow, UnitSignsAndMenuFollowTheSystemLocale) {
 
 TEST(FormWindow, MenuItemsWithoutACommandAreGreyAndExitCloses) {
     FormWindow f;
-    // Copying comes with its screens; VOSClim is for a registered ship only.
-    for (int grey : {32821, 32822, 32797}) {
+    // VOSClim is for a registered ship only.
+    for (int grey : {32797}) {
         SCOPED_TRACE(grey);
         ASSERT_NE(f.window->menuAction(grey), nullptr);
         EXPECT_FALSE(f.window->menuAction(grey)->isEnabled());
     }
-    for (int open :
-         {32790, 32791, 32807, 32809, 32793, 32794, 32795, 32796, 32798, 32800, 32811, 32815, 32830}) {
+    for (int open : {32790, 32791, 32807, 32809, 32793, 32794, 32795, 32796, 32798, 32800, 32811, 32815, 32830,
+                     32821, 32822}) {
         SCOPED_TRACE(open);
         EXPECT_TRUE(f.window->menuAction(open)->isEnabled());
     }
