@@ -121,7 +121,10 @@ QImage CDynamicPicture::Render(int picture) {
     QPainter p(&image);
     const QRectF plot(6, 6, kWidth - 12, kHeight - 12);
     DrawChart(p, plot);
-    if (trace) DrawTrace(p, plot, *trace);
+    if (trace)
+        DrawTrace(p, plot, *trace);
+    else
+        p.fillRect(plot, QColor(0x90, 0x90, 0x90, 0x60));  // unknown: the chart greyed, no trace
     return image;
 }
 

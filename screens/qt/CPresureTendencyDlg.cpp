@@ -50,9 +50,14 @@ constexpr int kTypeStart[] = {0, 4, 7};
 QPushButton* Header(QWidget* parent, int id, const QString& text = {}) {
     auto* b = MakeControl<QPushButton>(parent, id);
     b->setText(text);
+    if (!text.isEmpty()) b->setFixedWidth(b->fontMetrics().horizontalAdvance("  a  ") + 12);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
     return b;
+}
+int SelectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 }  // namespace
 
@@ -94,6 +99,8 @@ void CPresureTendencyDlg::buildLayout() {
     left->setColumnStretch(1, 1);
     m_comparisons = MakeControl<QListWidget>(frame, kComparisons);
     left->addWidget(m_comparisons, 1, 0, 1, 2);
+    left->setRowStretch(2, 1);
+    left->setContentsMargins(0, m_comparisons->fontMetrics().lineSpacing() + 8, 0, 0);
     lists->addLayout(left, 2);
 
     m_typeFrame = MakeControl<QGroupBox>(frame, kTypeFrame);
@@ -103,11 +110,18 @@ void CPresureTendencyDlg::buildLayout() {
     right->addWidget(Header(m_typeFrame, kTypeHeader), 0, 1);
     right->setColumnStretch(1, 1);
     m_types = MakeControl<QListWidget>(m_typeFrame, kTypes);
+    // The long English lines wrap rather than widen the screen past a
+    // small display.
+    m_types->setWordWrap(true);
+    m_types->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     right->addWidget(m_types, 1, 0, 1, 2);
     lists->addWidget(m_typeFrame, 3);
     outer->addWidget(frame);
-    connect(m_comparisons, &QListWidget::currentRowChanged, this, [this](int row) { onComparison(row); });
-    connect(m_types, &QListWidget::currentRowChanged, this, [this](int row) { onType(row); });
+    // The choice is the line selected, not the current one: a list taking
+    // the focus makes its first line current without choosing it.
+    connect(m_comparisons, &QListWidget::itemSelectionChanged, this,
+            [this] { onComparison(SelectedRow(m_comparisons)); });
+    connect(m_types, &QListWidget::itemSelectionChanged, this, [this] { onType(SelectedRow(m_types)); });
     m_comparisons->installEventFilter(this);
 
     auto* lower = new QHBoxLayout;
@@ -147,7 +161,6 @@ void CPresureTendencyDlg::SetTexts() {
     RefillList(m_comparisons, comparisons, m_choice.comparison);
     FitListHeight(m_comparisons, 4);
     fillTypes();
-    FitListHeight(m_types, 4);
     m_comparisons->setAccessibleName(findChild<QPushButton*>(QString::number(kComparisonHeader))->text());
     m_types->setAccessibleName(findChild<QPushButton*>(QString::number(kTypeHeader))->text());
     m_amount->setAccessibleName(findChild<QGroupBox*>(QString::number(kAmountFrame))->title());
@@ -163,6 +176,9 @@ void CPresureTendencyDlg::fillTypes() {
         lines << QString::fromStdString(
             m_app.LoadText((japanese ? kTypeJapanese : kTypeEnglish) + kTypeStart[c] + i));
     RefillList(m_types, lines, m_choice.type);
+    m_types->setMinimumWidth(0);
+    m_types->setFixedWidth(m_types->fontMetrics().averageCharWidth() * 52);
+    m_types->setFixedHeight(m_types->fontMetrics().lineSpacing() * 7 + 2 * m_types->frameWidth() + 8);
     const int captioned = c >= 0 && c < 4 ? c : kUnknown;
     m_typeFrame->setTitle(
         m_comparisons->count() > captioned ? m_comparisons->item(captioned)->text().trimmed() : QString());
