@@ -113,6 +113,7 @@ void CPresureTendencyDlg::buildLayout() {
     // The long English lines wrap rather than widen the screen past a
     // small display.
     m_types->setWordWrap(true);
+    m_types->setTextElideMode(Qt::ElideNone);
     m_types->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     right->addWidget(m_types, 1, 0, 1, 2);
     lists->addWidget(m_typeFrame, 3);
@@ -176,9 +177,19 @@ void CPresureTendencyDlg::fillTypes() {
         lines << QString::fromStdString(
             m_app.LoadText((japanese ? kTypeJapanese : kTypeEnglish) + kTypeStart[c] + i));
     RefillList(m_types, lines, m_choice.type);
+    // The width stays that of the frame: the lines wrap to it.
     m_types->setMinimumWidth(0);
-    m_types->setFixedWidth(m_types->fontMetrics().averageCharWidth() * 52);
+    const int listWidth = m_types->fontMetrics().averageCharWidth() * 52;
+    m_types->setFixedWidth(listWidth);
     m_types->setFixedHeight(m_types->fontMetrics().lineSpacing() * 7 + 2 * m_types->frameWidth() + 8);
+    // Each line as tall as its text wrapped to the list's width.
+    const int textWidth = listWidth - 2 * m_types->frameWidth() - 12;
+    for (int i = 0; i < m_types->count(); ++i) {
+        QListWidgetItem* item = m_types->item(i);
+        const QRect r =
+            m_types->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, item->text());
+        item->setSizeHint(QSize(textWidth, r.height() + 2));
+    }
     const int captioned = c >= 0 && c < 4 ? c : kUnknown;
     m_typeFrame->setTitle(
         m_comparisons->count() > captioned ? m_comparisons->item(captioned)->text().trimmed() : QString());
