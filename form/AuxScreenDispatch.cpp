@@ -11,6 +11,7 @@
 #include "form/CDeruridaDlg.h"
 #include "form/FormFields.h"
 #include "form/GroupDecoders.h"
+#include "form/PressureChecks.h"
 #include "resources/MessageIds.h"
 
 namespace {
@@ -398,15 +399,27 @@ bool AuxScreenDispatch::shipMovement() {
 bool AuxScreenDispatch::seaLevelPressure() {
     m_form.readForm();
     const Struct_Weather& r = m_form.record;
-    SeaLevelPressureValues v{m_form.FieldText(fid::Barometer), r.ExactGG, r.Exactgg, m_form.loadingState};
+    SeaLevelPressureValues v{m_form.FieldText(fid::Barometer), r.HasActualTime() ? 1 : 0, r.ExactGG,
+                             r.Exactgg, ReductionAirTemperature(m_form)};
     if (!m_screens.SeaLevelPressure(v)) return true;
+    // The screen may have renewed the card: the loading state shown is the
+    // card's, and only a card with two loading states has one.
+    const FixedShipData& card = m_form.app().fixedData;
+    const bool pairs = card.CardType == 0;
+    m_form.loadingState = pairs ? card.LoadState : -1;
+    m_form.view().SetChecked(fid::FullLoad, m_form.loadingState == 0);
+    m_form.view().SetChecked(fid::InBallast, m_form.loadingState == 1);
+    for (int id : {fid::LoadingFrame, fid::FullLoad, fid::InBallast}) m_form.view().enableField(id, pairs);
+    if (v.barometer.empty() && v.actualHour.empty() && v.actualMinute.empty()) {
+        m_form.MoveOnAfterScreen(fid::Barometer);
+        return true;
+    }
+    // Read within ten minutes of the observation time: no 9GGgg group.
+    const bool actual = v.timeChoice != 0;
+    const std::string hour = actual ? v.actualHour : "", minute = actual ? v.actualMinute : "";
     double reading = 0;
-    m_form.text[fid::Barometer] = isNumber(v.barometer, reading) ? numtext::FormatFixed(reading, 1) : "";
-    m_form.text[fid::G9GGgg] =
-        v.actualHour.empty() && v.actualMinute.empty() ? "9////" : "9" + v.actualHour + v.actualMinute;
-    m_form.loadingState = v.loadState;
-    m_form.view().SetChecked(fid::FullLoad, v.loadState == 0);
-    m_form.view().SetChecked(fid::InBallast, v.loadState == 1);
+    m_form.text[fid::Barometer] = isNumber(v.barometer, reading) ? numtext::FormatFixed(reading, 1, 4) : "";
+    m_form.text[fid::G9GGgg] = hour.empty() && minute.empty() ? "9////" : "9" + hour + minute;
     written(m_form);
     m_form.MarkModified();
     m_form.DecodeGroup(fid::G9GGgg);

@@ -16,12 +16,16 @@ struct PositionValues {
     bool north = true, east = true;
 };
 
-// CSeaSurfacePressureDlg: the barometer reading, the actual time of the
-// observation (9GGgg) and the ship's load state (0 full load, 1 in ballast).
+// CSeaSurfacePressureDlg: the barometer reading, whether it was read ten
+// minutes or more away from the observation time (1; 0 within ten minutes,
+// -1 not chosen) with its actual hour and minute (9GGgg), and the air
+// temperature the reading is reduced with. The screen takes the barometer
+// card from the ship's fixed data and stores it there on OK.
 struct SeaLevelPressureValues {
     std::string barometer;
+    int timeChoice = 0;
     std::string actualHour, actualMinute;  // empty: no actual time
-    int loadState = -1;
+    std::string airTemperature;
 };
 
 // CPresureTendencyDlg: the characteristic a and the amount ppp.

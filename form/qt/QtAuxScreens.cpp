@@ -17,7 +17,9 @@
 #include "screens/qt/CNowWeatherDlg.h"
 #include "screens/qt/CPastWeatherDlg1.h"
 #include "screens/qt/CPositionDlg.h"
+#include "screens/qt/CPresureTendencyDlg.h"
 #include "screens/qt/CSeaIceDialog.h"
+#include "screens/qt/CSeaSurfacePressureDlg.h"
 #include "screens/qt/CSea_SurfaceTemperatureDlg.h"
 #include "screens/qt/CSwellWaveDlg.h"
 #include "screens/qt/CTemperatureAndDewDlg.h"
@@ -63,14 +65,12 @@ bool QtAuxScreens::ShipMovement(ShipMovementValues& v) {
 
 bool QtAuxScreens::SeaLevelPressure(SeaLevelPressureValues& v) {
     // CSeaSurfacePressureDlg, dialog 189.
-    (void)v;
-    return false;
+    return runPicker<CSeaSurfacePressureDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::Tendency(TendencyValues& v) {
     // CPresureTendencyDlg, dialog 144.
-    (void)v;
-    return false;
+    return runPicker<CPresureTendencyDlg>(m_app, m_parent, v);
 }
 
 bool QtAuxScreens::Psychrometer(PsychrometerValues& v) {

@@ -506,3 +506,70 @@ TEST(AuxScreenDispatch, ASpeedChangedOnTheTrueWindScreenIsTaken) {
     EXPECT_EQ(f.form.record.dd, "28");
     EXPECT_EQ(f.form.record.ff, "15");
 }
+
+// The sea-level pressure screen is handed the reading, whether the record
+// has an actual time of its own, and the temperature the reading is reduced
+// with (the psychrometer's air temperature on this ship); on OK the reading,
+// the 9GGgg time and the card's loading state come back.
+TEST(AuxScreenDispatch, SeaLevelPressureTakesTheReadingTheTimeAndTheCard) {
+    DispatchForm f;
+    ASSERT_TRUE(f.Leave(fid::AirTemp, "15.0", fid::Year));
+    ASSERT_TRUE(f.Leave(fid::Barometer, "1010.0", fid::Year));
+    f.screens.seaLevelPressure.out = SeaLevelPressureValues{"1008.6", 1, "11", "45", ""};
+    f.view.modified.clear();
+    f.dispatch.ClickArea(auxscreen::PressureUpper);
+    ASSERT_TRUE(f.screens.seaLevelPressure.in);
+    EXPECT_EQ(f.screens.seaLevelPressure.in->barometer, "1010.0");
+    EXPECT_EQ(f.screens.seaLevelPressure.in->timeChoice, 0);
+    EXPECT_EQ(f.screens.seaLevelPressure.in->airTemperature, "15.0");
+    EXPECT_EQ(f.Shown(fid::Barometer), "1008.6");
+    EXPECT_EQ(f.Shown(fid::G9GGgg), "91145");
+    EXPECT_EQ(f.form.record.ExactGG, "11");
+    EXPECT_EQ(f.form.record.Exactgg, "45");
+    EXPECT_TRUE(f.view.modified[fid::Year]) << "the form was not marked modified";
+
+    // Opened again, the screen is told of the actual time; read within ten
+    // minutes after all, the time goes and 9GGgg shows "9////".
+    f.screens.seaLevelPressure.out = SeaLevelPressureValues{"1008.6", 0, "11", "45", ""};
+    f.dispatch.ClickArea(auxscreen::PressureUpper);
+    EXPECT_EQ(f.screens.seaLevelPressure.in->timeChoice, 1);
+    EXPECT_EQ(f.screens.seaLevelPressure.in->actualHour, "11");
+    EXPECT_EQ(f.screens.seaLevelPressure.in->actualMinute, "45");
+    EXPECT_EQ(f.Shown(fid::G9GGgg), "9////");
+    EXPECT_EQ(f.form.record.ExactGG, "");
+    EXPECT_EQ(f.form.record.Exactgg, "");
+}
+
+TEST(AuxScreenDispatch, SeaLevelPressureWithNothingEnteredKeepsTheReadingButShowsTheCard) {
+    DispatchForm f;
+    ASSERT_TRUE(f.Leave(fid::Barometer, "1010.0", fid::Year));
+    // The screen renewed the card: in ballast now.
+    f.app.fixedData.LoadState = 1;
+    f.screens.seaLevelPressure.out = SeaLevelPressureValues{"", 0, "", "", ""};
+    f.dispatch.ClickArea(auxscreen::PressureUpper);
+    EXPECT_EQ(f.Shown(fid::Barometer), "1010.0");
+    EXPECT_TRUE(f.view.Checked(fid::InBallast));
+    EXPECT_FALSE(f.view.Checked(fid::FullLoad));
+    EXPECT_EQ(f.form.loadingState, 1);
+    EXPECT_TRUE(f.view.Enabled(fid::LoadingFrame));
+
+    // A card with one total correction has no loading state.
+    f.app.fixedData.CardType = 1;
+    f.dispatch.ClickArea(auxscreen::PressureUpper);
+    EXPECT_FALSE(f.view.Checked(fid::InBallast));
+    EXPECT_EQ(f.form.loadingState, -1);
+    EXPECT_FALSE(f.view.Enabled(fid::LoadingFrame));
+    EXPECT_FALSE(f.view.Enabled(fid::FullLoad));
+}
+
+TEST(AuxScreenDispatch, TendencyScreenTakesAndGivesAAndPpp) {
+    DispatchForm f;
+    ASSERT_TRUE(f.Leave(fid::Tendency, "2", fid::Year));
+    ASSERT_TRUE(f.Leave(fid::TendencyAmount, "1.5", fid::Year));
+    f.screens.tendency.out = TendencyValues{"7", "2.0"};
+    f.dispatch.ClickArea(auxscreen::PressureLower);
+    ASSERT_TRUE(f.screens.tendency.in);
+    EXPECT_EQ(f.screens.tendency.in->a, "2");
+    EXPECT_EQ(f.Shown(fid::Tendency), "7");
+    EXPECT_EQ(f.Shown(fid::G5appp), "57020");
+}

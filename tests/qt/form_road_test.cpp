@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
@@ -257,6 +258,66 @@ TEST(FormRoad, ASwellEnteredOnItsScreenReachesTheGroupsAndTheSavedReport) {
         {fid::Swell1Period, fid::Swell1Height, fid::Swell2Dir, fid::Swell2Period, fid::Swell2Height}));
     SaveRegardless(r);
     EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+}
+
+// The pressure elements picked on their own screens instead of typed: F1 in
+// the barometer reading opens the sea-level pressure screen, where the
+// officer picks 1008.6 hPa read at 11:45 UTC, a quarter of an hour before the
+// observation; F1 in the tendency opens the tendency screen, where he picks
+// "descended", type 8, and types 2.0 hPa. The fields and the group panel
+// show them, and the saved report carries 40086, 58020 and 91145.
+TEST(FormRoad, ThePressureScreensReachTheFieldsTheGroupsAndTheSavedReport) {
+    Road r;
+    QtAuxScreens real(r.app, r.window.get());
+    r.window->SetAuxScreens(real);
+    auto edit = [&r](int id) {
+        return qobject_cast<QLineEdit*>(r.window->control(id))->text().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(Walk(r, [&](const Typed& t) {
+        if (t.id == fid::Barometer) {
+            ScreenScript officer;
+            officer.Then("189", [](QWidget& screen) {
+                auto box = [&screen](const char* id) { return screen.findChild<QComboBox*>(id); };
+                box("1487")->setEditText("1008");
+                box("1488")->setEditText("6");
+                qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("8011"))->click();
+                box("1497")->setCurrentText("11");
+                box("1485")->setCurrentText("45");
+                qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("8015"))->click();  // OK
+            });
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+            EXPECT_TRUE(officer.Done());
+            EXPECT_EQ(edit(fid::Barometer), "1008.6");
+            EXPECT_EQ(edit(fid::G4PPPP), "40086");
+            EXPECT_EQ(edit(fid::G9GGgg), "91145");
+            return true;
+        }
+        if (t.id == fid::Tendency) {  // left empty: the screen opens from the amount
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
+            return true;
+        }
+        if (t.id == fid::TendencyAmount) {
+            ScreenScript officer;
+            officer.Then("144", [](QWidget& screen) {
+                screen.findChild<QListWidget*>("1284")->setCurrentRow(2);  // descended
+                screen.findChild<QListWidget*>("1285")->setCurrentRow(3);  // 8
+                screen.findChild<QLineEdit*>("1287")->setText("2.0");
+                qobject_cast<QAbstractButton*>(screen.findChild<QWidget*>("10906"))->click();  // OK
+            });
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_F1);
+            EXPECT_TRUE(officer.Done());
+            EXPECT_EQ(edit(fid::Tendency), "8");
+            EXPECT_EQ(edit(fid::G5appp), "58020");
+            return true;
+        }
+        return false;
+    }));
+    SaveRegardless(r);
+    std::string expected = kExpectedReport;
+    expected.replace(expected.find("40123"), 5, "40086");
+    expected.replace(expected.find("52015"), 5, "58020");
+    expected.replace(expected.find("85352 "), 6, "85352 91145 ");
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), expected);
 }
 
 // A new observation time is checked against the report of three hours

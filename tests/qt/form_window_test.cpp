@@ -392,8 +392,8 @@ TEST(FormWindow, MenuItemsWithoutACommandAreGreyAndExitCloses) {
         ASSERT_NE(f.window->menuAction(grey), nullptr);
         EXPECT_FALSE(f.window->menuAction(grey)->isEnabled());
     }
-    for (int open : {32790, 32791, 32807, 32809, 32793, 32794, 32795, 32796, 32798, 32800, 32811, 32815, 32830,
-                     32821, 32822}) {
+    for (int open : {32790, 32791, 32807, 32809, 32793, 32794, 32795, 32796, 32798, 32800, 32811, 32815,
+                     32830, 32821, 32822}) {
         SCOPED_TRACE(open);
         EXPECT_TRUE(f.window->menuAction(open)->isEnabled());
     }
