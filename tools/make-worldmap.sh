@@ -21,25 +21,15 @@ cd "$(dirname "$0")/.."
 out=${1:-resources/WorldMap.png}
 mkdir -p "$(dirname "$out")"
 out=$(cd "$(dirname "$out")" && pwd)/$(basename "$out")
-command -v gmt >/dev/null || { echo "make-worldmap: gmt is missing (apt-get install gmt gmt-gshhg-high)" >&2; exit 1; }
+. tools/gshhg-mask.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work"  # GMT leaves its history file in the current folder
-gmt grdlandmask -Rd -I6m -r -Dh -N0/1/3/1/3 -E2/2/2/2 -G"$work/mask.nc"
-gmt grdinfo -C "$work/mask.nc" > "$work/info"
-gmt grd2xyz "$work/mask.nc" -ZTLc > "$work/mask.bin"
+gshhg_mask "$work" make-worldmap
+cd "$work"
 python3 - "$work/mask.bin" "$work/info" "$out" <<'PY'
 import struct, sys, zlib
 mask_path, info_path, out = sys.argv[1:4]
-# Check the input: the grid must be the whole globe in 3600 x 1800 cells
-# holding only the four mask values, or the picture would be shifted.
-info = open(info_path).read().split()
-want = ["-180", "180", "-90", "90", "0", "3", "0.1", "0.1", "3600", "1800"]
-if info[1:11] != want:
-    sys.exit("make-worldmap: unexpected grid " + " ".join(info[1:11]))
 mask = open(mask_path, "rb").read()
-if len(mask) != 3600 * 1800 or set(mask) - {0, 1, 2, 3}:
-    sys.exit("make-worldmap: the mask is not 3600 x 1800 cells of 0-3")
 
 W, H = 579, 239
 EQUATOR, GREENWICH, GREENWICH_WEST = 116, 69, 515
