@@ -23,6 +23,7 @@
 #include "app/ReportSaver.h"
 #include "core/NumberText.h"
 #include "report_test_ship.h"
+#include "support/KillAfter.h"
 #include "support/TempDir.h"
 
 using namespace reporttest;
@@ -47,22 +48,6 @@ std::string Record(int round, int seq) {
         const std::int32_t done = seq;
         if (::write(reportFd, &done, sizeof done) != sizeof done) ::_exit(3);
     }
-}
-
-// In the parent: lets the child report `wanted` steps done, waits a moment
-// and kills it somewhere inside the next ones; count is every step it
-// reported before it died. The child must not have ended by itself.
-void KillAfter(pid_t child, int reportFd, int wanted, int pauseMicroseconds, int& count) {
-    std::int32_t done = 0;
-    count = 0;
-    while (count < wanted && ::read(reportFd, &done, sizeof done) == sizeof done) ++count;
-    ::usleep(static_cast<useconds_t>(pauseMicroseconds));
-    ::kill(child, SIGKILL);
-    while (::read(reportFd, &done, sizeof done) == sizeof done) ++count;
-    ::close(reportFd);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status " << WEXITSTATUS(status);
 }
 
 // A kill can tear the record being appended: the kernel copies a write that

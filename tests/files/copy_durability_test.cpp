@@ -20,6 +20,7 @@
 #include "files/FileCopy.h"
 #include "platform/AtomicFile.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/KillAfter.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -101,17 +102,8 @@ TEST(CopyDurability, AKilledCopyLeavesTheTargetOldOrWhole) {
             // Let a few copies complete, then kill somewhere inside the next one.
             const int wanted = std::uniform_int_distribution<int>(0, 3)(random);
             const int pauseMicroseconds = std::uniform_int_distribution<int>(0, 30000)(random);
-            std::int32_t done = 0;
             int count = 0;
-            while (count < wanted && ::read(pipeFds[0], &done, sizeof done) == sizeof done) ++count;
-            ::usleep(static_cast<useconds_t>(pauseMicroseconds));
-            ::kill(child, SIGKILL);
-            while (::read(pipeFds[0], &done, sizeof done) == sizeof done) ++count;
-            ::close(pipeFds[0]);
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status))
-                << "the child ended by itself with status " << WEXITSTATUS(status);
+            ASSERT_NO_FATAL_FAILURE(KillAfter(child, pipeFds[0], wanted, pauseMicroseconds, count));
 
             const std::string now = ReadBytes(target);
             const bool oldOrWhole = now == old || now == logbookA || now == logbookB;
