@@ -74,6 +74,13 @@ QComboBox* MakeTimeList(QWidget* parent, int id, int count, const std::string& v
 }
 }  // namespace
 
+// A screen destroyed while shown is hidden by QDialog's own destructor, which
+// moves the focus out of the reading lists: their handlers must not run on a
+// screen whose own part is gone.
+CSeaSurfacePressureDlg::~CSeaSurfacePressureDlg() {
+    for (QWidget* child : findChildren<QWidget*>()) child->blockSignals(true);
+}
+
 CSeaSurfacePressureDlg::CSeaSurfacePressureDlg(CDeruridaApp& app, const SeaLevelPressureValues& values,
                                                QWidget* parent)
     : QDialog(parent), m_app(app), m_accepted(values), m_card(app.fixedData) {

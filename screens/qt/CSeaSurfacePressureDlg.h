@@ -22,6 +22,7 @@ class CSeaSurfacePressureDlg : public QDialog {
   public:
     explicit CSeaSurfacePressureDlg(CDeruridaApp& app, const SeaLevelPressureValues& values,
                                     QWidget* parent = nullptr);
+    ~CSeaSurfacePressureDlg() override;
     // After OK: the reading (whole "." tenth, empty when none), the time choice
     // and the actual hour and minute. The card is then in the ship's fixed data.
     SeaLevelPressureValues values() const;
