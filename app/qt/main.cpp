@@ -1,6 +1,7 @@
 // The program: the application object over the Linux platform services and
 // the Qt screens.
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -26,7 +27,13 @@ class FirstWindowReporter : public QObject {
             std::printf("zerudi: first window %s %s\n", widget->metaObject()->className(),
                         qPrintable(widget->objectName()));
             std::fflush(stdout);
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            // Closed as the bare window of the start-up benchmark closes: at
+            // the first turn of the event loop, before its first paint.
+            QPointer<QWidget> shown(widget);
+            QTimer::singleShot(0, [shown] {
+                if (shown) shown->hide();
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }
