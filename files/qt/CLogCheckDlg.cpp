@@ -16,10 +16,10 @@
 
 #include "app/CDeruridaApp.h"
 #include "app/qt/LanguageEvents.h"
-#include "files/FindFile.h"
 #include "files/LogbookCheckList.h"
 #include "files/qt/CDirectoryDrawList.h"
 #include "files/qt/CDrvListBox.h"
+#include "files/qt/CFileChooser.h"
 #include "files/qt/PrintEngine.h"
 #include "platform/AtomicFile.h"
 #include "resources/MessageIds.h"
@@ -57,19 +57,17 @@ CLogCheckDlg::CLogCheckDlg(CDeruridaApp& app, QWidget* parent)
     SetTexts();
     connect(&LanguageEvents::Instance(), &LanguageEvents::languageChanged, this, [this](int) { SetTexts(); });
 
-    m_driveList->Fill(app.platform().drives.drives());
-    std::string folder = app.settings.LogbookFolder;
-    m_driveList->SelectDriveOf(folder);
-    if (m_tree->ShowFolder(m_driveList->Drives(), folder) == nullptr) ShowFolder(folder);
+    // A logbook folder the tree cannot show (another drive gone) is listed all the same.
+    if (!m_chooser->OpenOn(app.settings.LogbookFolder)) ShowFolder(app.settings.LogbookFolder);
 }
 
 void CLogCheckDlg::buildLayout() {
     auto* frame = withId(new QGroupBox(this), kFrame);
-    m_driveList = withId(new CDrvListBox(frame), kDriveList);
-    m_tree = withId(new CDirectoryDrawList(frame), kFolderTree);
+    m_chooser = new CFileChooser(m_app, frame, kFileList, "immt5.log");
+    m_driveList = m_chooser->driveList();
+    m_tree = m_chooser->tree();
+    m_files = m_chooser->fileList();
     m_tree->setMinimumHeight(fontMetrics().height() * 9);
-    m_files = withId(new QListWidget(frame), kFileList);
-    m_files->setSelectionMode(QAbstractItemView::SingleSelection);
     m_files->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     auto* frameLayout = new QGridLayout(frame);
     frameLayout->addWidget(m_driveList, 0, 0);
@@ -113,13 +111,15 @@ void CLogCheckDlg::buildLayout() {
     layout->addWidget(m_summary);
     layout->addWidget(m_findings, 1);
 
-    connect(m_driveList, &QComboBox::activated, this, [this](int index) {
-        const std::vector<Drive>& drives = m_driveList->Drives();
-        if (index < 0 || index >= static_cast<int>(drives.size())) return;
-        m_tree->ShowDriveRoot(drives[static_cast<std::size_t>(index)]);
+    // The logbook itself first, when the folder holds it.
+    connect(m_chooser, &CFileChooser::listed, this, [this] {
+        const std::vector<std::string>& names = m_chooser->Names();
+        const auto own = std::find(names.begin(), names.end(), "immt5.log");
+        if (own != names.end())
+            m_files->setCurrentRow(static_cast<int>(own - names.begin()));
+        else if (!names.empty())
+            m_files->setCurrentRow(0);
     });
-    connect(m_tree, &CDirectoryDrawList::selectedPathChanged, this,
-            [this](const QString& path) { ShowFolder(path.toStdString()); });
     connect(m_files, &QListWidget::itemDoubleClicked, this, [this] { OnCheck(); });
     connect(check, &QPushButton::clicked, this, [this] { OnCheck(); });
     connect(save, &QPushButton::clicked, this, [this] { OnSave(); });
@@ -152,21 +152,11 @@ void CLogCheckDlg::SetTexts() {
 }
 
 void CLogCheckDlg::ShowFolder(const std::string& folder) {
-    m_folder = folder;
-    if (!m_folder.empty() && m_folder.back() != '/') m_folder += '/';
-    std::vector<std::string> names = CFindFile::List(m_folder, "immt5.log", &m_app);
-    std::sort(names.begin(), names.end());
-    m_files->clear();
-    for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(fromText(name), m_files);
-        item->setData(Qt::AccessibleTextRole, item->text());
-    }
-    // The logbook itself first, when the folder holds it.
-    const auto own = std::find(names.begin(), names.end(), "immt5.log");
-    if (own != names.end())
-        m_files->setCurrentRow(static_cast<int>(own - names.begin()));
-    else if (!names.empty())
-        m_files->setCurrentRow(0);
+    m_chooser->ShowFolder(folder);
+}
+
+const std::string& CLogCheckDlg::Folder() const {
+    return m_chooser->Folder();
 }
 
 std::string CLogCheckDlg::selectedName() const {
@@ -180,7 +170,7 @@ bool CLogCheckDlg::OnCheck() {
         m_app.ShowErrorBox("", msg::LogbookCheckNoFile);
         return false;
     }
-    const std::string path = m_folder + name;
+    const std::string path = m_chooser->PathOf(name);
     std::string bytes;
     if (ReadSmallFile(path, kLargestLogbook, bytes) != FileReadStatus::Read) {
         m_app.ShowErrorBox(m_app.LoadText(msg::LogbookCheckUnreadable), 0);

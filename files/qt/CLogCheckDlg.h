@@ -13,6 +13,7 @@
 class CDeruridaApp;
 class CDirectoryDrawList;
 class CDrvListBox;
+class CFileChooser;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -34,7 +35,7 @@ class CLogCheckDlg : public QDialog {
     void SetTexts();
 
     // The folder shown and the names of the logbook files listed in it.
-    const std::string& Folder() const { return m_folder; }
+    const std::string& Folder() const;
     void ShowFolder(const std::string& folder);
     // Check: reads the selected logbook and checks every record. False, with
     // the error box shown, when no file is selected or it cannot be read.
@@ -63,7 +64,7 @@ class CLogCheckDlg : public QDialog {
     QTreeWidget* m_findings = nullptr;
     QLabel* m_summary = nullptr;
     QProgressBar* m_progress = nullptr;
-    std::string m_folder;
+    CFileChooser* m_chooser = nullptr;
     std::string m_checkedPath;  // the logbook the findings are of
     std::string m_savedPath;
     LogbookCheckResult m_result;

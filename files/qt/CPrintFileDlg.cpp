@@ -7,19 +7,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/CDeruridaApp.h"
-#include "app/ReportFiles.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
-#include "files/FindFile.h"
-#include "files/FolderPaths.h"
 #include "files/qt/CDirectoryDrawList.h"
 #include "files/qt/CDrvListBox.h"
+#include "files/qt/CFileChooser.h"
 
 namespace {
-constexpr int kDriveList = 1761, kFolderTree = 1762;
 constexpr int kEnglishCaptionOffset = 4;
 
 template <class W>
@@ -37,10 +33,10 @@ CPrintFileDlg::CPrintFileDlg(CDeruridaApp& app, const Layout& layout, QWidget* p
     setModal(true);
 
     auto* frame = withId(new QGroupBox(this), layout.frame);
-    m_driveList = withId(new CDrvListBox(frame), kDriveList);
-    m_tree = withId(new CDirectoryDrawList(frame), kFolderTree);
-    m_fileList = withId(new QListWidget(frame), layout.fileList);
-    m_fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_chooser = new CFileChooser(app, frame, layout.fileList, layout.nameContains);
+    m_driveList = m_chooser->driveList();
+    m_tree = m_chooser->tree();
+    m_fileList = m_chooser->fileList();
     const QFontMetrics fm = fontMetrics();
     m_tree->setMinimumSize(fm.averageCharWidth() * 34, fm.height() * 12);
     m_fileList->setMinimumWidth(fm.averageCharWidth() * 22);
@@ -65,9 +61,7 @@ CPrintFileDlg::CPrintFileDlg(CDeruridaApp& app, const Layout& layout, QWidget* p
     outer->addLayout(m_body);
     outer->addLayout(buttons);
 
-    connect(m_driveList, &QComboBox::activated, this, &CPrintFileDlg::OnDriveChosen);
-    connect(m_tree, &CDirectoryDrawList::selectedPathChanged, this,
-            [this](const QString& path) { OnFolderSelected(path.toStdString()); });
+    connect(m_chooser, &CFileChooser::listed, this, [this] { onFileSelected(); });
     connect(m_fileList, &QListWidget::itemSelectionChanged, this, [this] { onFileSelected(); });
     connect(print, &QPushButton::clicked, this, [this] { OnPrint(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -93,33 +87,23 @@ void CPrintFileDlg::SetTexts() {
 }
 
 void CPrintFileDlg::openOn(const std::string& folder) {
-    m_driveList->Fill(m_app.platform().drives.drives());
-    m_driveList->SelectDriveOf(folder);
-    // Selecting the folder in the tree lists its files.
-    m_tree->ShowFolder(m_driveList->Drives(), folder);
+    m_chooser->OpenOn(folder);
 }
 
 void CPrintFileDlg::OnDriveChosen(int index) {
-    const std::vector<Drive>& drives = m_driveList->Drives();
-    if (index < 0 || index >= static_cast<int>(drives.size())) return;
-    m_tree->ShowDriveRoot(drives[static_cast<std::size_t>(index)]);
+    m_chooser->ShowDrive(index);
 }
 
 void CPrintFileDlg::OnFolderSelected(const std::string& folder) {
-    m_folder = FolderWithSlash(folder);
-    // In name order, as the disks aboard listed them: the report names are
-    // observation times, so the printout runs from the oldest report to the
-    // newest. A Linux folder lists its entries in no particular order.
-    m_names = CFindFile::List(m_folder, m_layout.nameContains, &m_app);
-    std::sort(m_names.begin(), m_names.end());
-    QSignalBlocker quiet(m_fileList);
-    m_fileList->clear();
-    for (const std::string& name : m_names) {
-        auto* item = new QListWidgetItem(QString::fromStdString(name), m_fileList);
-        item->setData(Qt::AccessibleTextRole, item->text());
-    }
-    quiet.unblock();
-    onFileSelected();
+    m_chooser->ShowFolder(folder);
+}
+
+const std::string& CPrintFileDlg::Folder() const {
+    return m_chooser->Folder();
+}
+
+const std::vector<std::string>& CPrintFileDlg::FileNames() const {
+    return m_chooser->Names();
 }
 
 std::string CPrintFileDlg::SelectedName() const {
@@ -128,7 +112,7 @@ std::string CPrintFileDlg::SelectedName() const {
 }
 
 std::string CPrintFileDlg::pathOf(const std::string& name) const {
-    return PathInFolder(m_folder, name);
+    return m_chooser->PathOf(name);
 }
 
 QWidget* CPrintFileDlg::control(int id) const {

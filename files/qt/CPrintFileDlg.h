@@ -10,6 +10,7 @@
 class CDeruridaApp;
 class CDirectoryDrawList;
 class CDrvListBox;
+class CFileChooser;
 class QListWidget;
 class QVBoxLayout;
 
@@ -18,8 +19,8 @@ class CPrintFileDlg : public QDialog {
   public:
     // The folder shown (ends in "/"; empty before one is selected) and the
     // names listed from it, in the order of the file list.
-    const std::string& Folder() const { return m_folder; }
-    const std::vector<std::string>& FileNames() const { return m_names; }
+    const std::string& Folder() const;
+    const std::vector<std::string>& FileNames() const;
     // The name selected in the file list, empty when none is.
     std::string SelectedName() const;
     QWidget* control(int id) const;
@@ -63,6 +64,5 @@ class CPrintFileDlg : public QDialog {
     CDrvListBox* m_driveList = nullptr;
     CDirectoryDrawList* m_tree = nullptr;
     QListWidget* m_fileList = nullptr;
-    std::string m_folder;
-    std::vector<std::string> m_names;
+    CFileChooser* m_chooser = nullptr;
 };

@@ -6,23 +6,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <vector>
 
 #include "app/CDeruridaApp.h"
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
-#include "files/FindFile.h"
-#include "files/FolderPaths.h"
 #include "files/qt/CDirectoryDrawList.h"
 #include "files/qt/CDrvListBox.h"
+#include "files/qt/CFileChooser.h"
 #include "resources/MessageIds.h"
 
 namespace {
 
 constexpr int kFrame = 2500, kInstruction = 2501, kOk = 2502, kCancel = 2503;
-constexpr int kDriveList = 1761, kFolderTree = 1762, kFileList = 1602;
+constexpr int kFileList = 1602;
 // Entries 2500-2503 hold the Japanese captions, 2504-2507 the English ones.
 constexpr int kEnglishCaptionOffset = 4;
 
@@ -43,11 +40,11 @@ CQFModifyDlg::CQFModifyDlg(CDeruridaApp& app, QWidget* parent)
     auto* frame = withId(new QGroupBox(this), kFrame);
     auto* instruction = withId(new QLabel(frame), kInstruction);
     instruction->setWordWrap(true);
-    m_driveList = withId(new CDrvListBox(frame), kDriveList);
-    m_tree = withId(new CDirectoryDrawList(frame), kFolderTree);
+    m_chooser = new CFileChooser(app, frame, kFileList, ".tlx");
+    m_driveList = m_chooser->driveList();
+    m_tree = m_chooser->tree();
+    m_fileList = m_chooser->fileList();
     m_tree->setMinimumSize(fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 14);
-    m_fileList = withId(new QListWidget(frame), kFileList);
-    m_fileList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_fileList->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
     auto* frameLayout = new QGridLayout(frame);
     frameLayout->addWidget(instruction, 0, 0, 1, 2);
@@ -62,9 +59,11 @@ CQFModifyDlg::CQFModifyDlg(CDeruridaApp& app, QWidget* parent)
     const ScreenButtons buttons = AddScreenButtons(this, layout, kOk, kCancel);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    connect(m_driveList, &QComboBox::activated, this, &CQFModifyDlg::OnDriveChosen);
-    connect(m_tree, &CDirectoryDrawList::selectedPathChanged, this,
-            [this](const QString& path) { OnFolderSelected(path.toStdString()); });
+    // A folder listed: the folder alone until a report of it is chosen, the first one at once.
+    connect(m_chooser, &CFileChooser::listed, this, [this] {
+        m_reportPath = m_chooser->Folder();
+        if (m_fileList->count() > 0) m_fileList->setCurrentRow(0);
+    });
     connect(m_fileList, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* item, QListWidgetItem*) {
                 if (item) OnFileSelected(item->text().toStdString());
@@ -75,10 +74,7 @@ CQFModifyDlg::CQFModifyDlg(CDeruridaApp& app, QWidget* parent)
 
     // The screen opens on the report folder: its drive chosen, the tree
     // opened down to it, which selects it and lists its reports.
-    const std::string& folder = app.settings.ReportFolder;
-    m_driveList->Fill(app.platform().drives.drives());
-    m_driveList->SelectDriveOf(folder);
-    m_tree->ShowFolder(m_driveList->Drives(), folder);
+    m_chooser->OpenOn(app.settings.ReportFolder);
     m_fileList->setFocus();
 }
 
@@ -92,32 +88,20 @@ void CQFModifyDlg::SetTexts() {
     m_fileList->setAccessibleName(control(kInstruction)->accessibleName());
 }
 
+std::string CQFModifyDlg::Folder() const {
+    return m_chooser->Folder();
+}
+
 void CQFModifyDlg::OnDriveChosen(int index) {
-    const std::vector<Drive>& drives = m_driveList->Drives();
-    if (index < 0 || index >= static_cast<int>(drives.size())) return;
-    m_tree->ShowDriveRoot(drives[static_cast<std::size_t>(index)]);
+    m_chooser->ShowDrive(index);
 }
 
 void CQFModifyDlg::OnFolderSelected(const std::string& folder) {
-    m_folder = FolderWithSlash(folder);
-    m_reportPath = m_folder;
-    // In name order: the names are the observation times, and a Linux folder
-    // lists its entries in no particular order.
-    std::vector<std::string> names = CFindFile::List(m_folder, ".tlx", &m_app);
-    std::sort(names.begin(), names.end());
-    {
-        const QSignalBlocker quiet(m_fileList);
-        m_fileList->clear();
-        for (const std::string& name : names) {
-            auto* item = new QListWidgetItem(QString::fromStdString(name), m_fileList);
-            item->setData(Qt::AccessibleTextRole, item->text());
-        }
-    }
-    if (m_fileList->count() > 0) m_fileList->setCurrentRow(0);
+    m_chooser->ShowFolder(folder);
 }
 
 void CQFModifyDlg::OnFileSelected(const std::string& name) {
-    m_reportPath = FolderWithSlash(m_folder) + name;
+    m_reportPath = m_chooser->PathOf(name);
 }
 
 QWidget* CQFModifyDlg::control(int id) const {

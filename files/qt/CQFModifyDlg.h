@@ -8,6 +8,7 @@
 class CDeruridaApp;
 class CDrvListBox;
 class CDirectoryDrawList;
+class CFileChooser;
 class QListWidget;
 
 class CQFModifyDlg : public QDialog {
@@ -18,7 +19,7 @@ class CQFModifyDlg : public QDialog {
     // The folder (ending in "/") and the chosen file's name; the folder alone
     // when it holds no report file, empty when no folder is selected.
     std::string ReportPath() const { return m_reportPath; }
-    std::string Folder() const { return m_folder; }
+    std::string Folder() const;
     QWidget* control(int id) const;
     void SetTexts();
 
@@ -32,6 +33,6 @@ class CQFModifyDlg : public QDialog {
     CDrvListBox* m_driveList = nullptr;
     CDirectoryDrawList* m_tree = nullptr;
     QListWidget* m_fileList = nullptr;
-    std::string m_folder;
+    CFileChooser* m_chooser = nullptr;
     std::string m_reportPath;
 };
