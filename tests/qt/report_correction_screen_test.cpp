@@ -22,22 +22,14 @@
 #include "files/qt/CQFModifyDlg.h"
 #include "form/CDeruridaDlg.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/FormRoad.h"
 #include "support/ScreenScript.h"
+#include "support/TempDir.h"
 #include "support/TestFormWindow.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::string bytes;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
 
 // The ship's disk with its report folder tlx/ (three reports, a logbook that
 // is no report) and an empty folder beside it.
@@ -123,92 +115,18 @@ TEST(ReportCorrectionScreen, CaptionsInTheLanguageInForce) {
     }
 }
 
-// The test ship on one fixed disk, its report and logbook folders made.
-struct Road : TestFormWindow {
-    Road()
-        : TestFormWindow(0, true, [](CDeruridaApp& app) {
-              fs::create_directories(app.settings.ReportFolder);
-              fs::create_directories(app.settings.LogbookFolder);
-          }) {
-        platform.drives.list = {Drive{"/", "/dev/sda1", "ext4", DriveKind::Fixed}};
-        Open(true);
-    }
-
-    void Type(int id, const char* text) {
-        auto* edit = qobject_cast<QLineEdit*>(window->control(id));
-        edit->setFocus(Qt::MouseFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
-    // The Save command. findings: the findings screen lists the course and
-    // speed made good, which no report of three hours earlier gives, and the
-    // officer saves regardless.
-    void Save(bool findings) {
-        ScreenScript officer;
-        if (findings)
-            officer.Then("207", [](QWidget& screen) { screen.findChild<QAbstractButton*>("2301")->click(); });
-        window->menuAction(32794)->trigger();
-        EXPECT_TRUE(officer.Done());
-    }
-
-    std::string LogbookLine() const {
-        std::string line;
-        EXPECT_TRUE(window->logic().record.BuildLogbookRecord(app.fixedData, app.items, line));
-        std::replace(line.begin(), line.end(), '/', ' ');
-        return line + "\r\n";
-    }
-};
-
+// The whole road on one fixed disk: the observation typed and saved, the
+// report chosen on its screen and loaded, one value corrected, saved again.
 TEST(ReportCorrectionRoad, ASavedReportCorrectedAndSavedAgainReplacesItsFile) {
-    Road r;
-    const std::pair<int, const char*> observation[] = {
-        {fid::Year, "2013"},
-        {fid::Month, "11"},
-        {fid::Day, "28"},
-        {fid::Hour, "12"},
-        {fid::LatDeg, "30"},
-        {fid::LatMin, "15"},
-        {fid::LonDeg, "145"},
-        {fid::LonMin, "20"},
-        {fid::Barometer, "1012.3"},
-        {fid::Tendency, "2"},
-        {fid::TendencyAmount, "1.5"},
-        {fid::AirTemp, "15.2"},
-        {fid::WetBulb, "12.0"},
-        {fid::SeaTemp, "18.0"},
-        {fid::ApparentDir, "250"},
-        {fid::ApparentSpeed, "20.5"},
-        {fid::Heading, "90"},
-        {fid::ShipSpeed, "14"},
-        {fid::Course, "092.5"},
-        {fid::WavePeriod, "4"},
-        {fid::WaveHeight, "1.5"},
-        {fid::Swell1Dir, "30"},
-        {fid::Swell1Period, "8"},
-        {fid::Swell1Height, "2.0"},
-        {fid::Visibility, "10000"},
-        {fid::PresentWeather, "02"},
-        {fid::W1, "2"},
-        {fid::W2, "2"},
-        {fid::TotalCloud, "7"},
-        {fid::LowestCloud, "5"},
-        {fid::CH, "2"},
-        {fid::CM, "5"},
-        {fid::CL, "3"},
-        {fid::CloudHeight, "1000"},
-    };
-    for (auto [id, text] : observation) r.Type(id, text);
-    ASSERT_TRUE(r.presenter.shown.empty()) << r.presenter.shown.front().message;
-    r.Save(true);
+    formroad::Road r;
+    r.platform.drives.list = {Drive{"/", "/dev/sda1", "ext4", DriveKind::Fixed}};
+    ASSERT_NO_FATAL_FAILURE(formroad::Walk(r));
+    formroad::SaveRegardless(r);
     const std::string reportPath = r.app.settings.ReportFolder + "13112812.tlx";
     const std::string logbookPath = r.app.settings.LogbookFolder + "immt5.log";
     const std::string firstReport = ReadBytes(reportPath);
-    const std::string firstLine = r.LogbookLine();
-    ASSERT_EQ(firstReport,
-              "BBXX ABCD7 28124 99302 11453 41697 73129 10152 20095 40123 52015 70222 85352 "
-              "222// 00180 20403 330// 40804 80120 .....");
+    const std::string firstLine = formroad::LogbookLine(r);
+    ASSERT_EQ(firstReport, formroad::kExpectedReport);
     ASSERT_EQ(ReadBytes(logbookPath), firstLine);
 
     // "Correct weather reports": nothing to save first, the report chosen
@@ -229,17 +147,23 @@ TEST(ReportCorrectionRoad, ASavedReportCorrectedAndSavedAgainReplacesItsFile) {
     EXPECT_TRUE(r.window->logic().correctionLoaded);
 
     // One value corrected, and saved again over the report of its time.
-    r.Type(fid::SeaTemp, "19.0");
+    auto* seaTemp = qobject_cast<QLineEdit*>(r.window->control(fid::SeaTemp));
+    seaTemp->setFocus(Qt::MouseFocusReason);
+    seaTemp->selectAll();
+    QTest::keyClicks(seaTemp, QStringLiteral("19.0"));
+    QTest::keyClick(seaTemp, Qt::Key_Tab);
     r.presenter.Expect(r.app.LoadText(33344), kResultYes);  // "Weather report file exist. Replace it? "
     // The loaded "222//" gives Ds and Vs as not determined ("/"), which the
     // consistency checks accept: no findings this time.
-    r.Save(false);
+    ScreenScript noFindings;
+    r.window->menuAction(32794)->trigger();
+    EXPECT_TRUE(noFindings.Done());
     std::string corrected = firstReport;
     corrected.replace(corrected.find(" 00180 "), 7, " 00190 ");
     EXPECT_EQ(ReadBytes(reportPath), corrected);
     // The Save command adds the corrected observation's record, as it does for every save.
-    EXPECT_EQ(ReadBytes(logbookPath), firstLine + r.LogbookLine());
-    EXPECT_NE(r.LogbookLine(), firstLine);
+    EXPECT_EQ(ReadBytes(logbookPath), firstLine + formroad::LogbookLine(r));
+    EXPECT_NE(formroad::LogbookLine(r), firstLine);
 }
 
 }  // namespace
