@@ -1,5 +1,7 @@
 #include "screens/CloudTypeRules.h"
 
+#include "resources/MessageIds.h"
+
 namespace {
 // Each caption block is fourteen controls long, the English texts right after it.
 constexpr int kBlock = 14;
@@ -8,9 +10,12 @@ constexpr int kBlock = 14;
 constexpr int kButtonBase = 30;
 constexpr int kPictureBase = 40;
 
-const CloudTypeScreen kLow{149, 10400, kBlock, 33128, 33129, "Capter11-19", "CL"};
-const CloudTypeScreen kMiddle{152, 10300, kBlock, 33126, 33127, "Capter11-18", "CM"};
-const CloudTypeScreen kHigh{146, 10600, kBlock, 33124, 33125, "Capter11-17", "CH"};
+const CloudTypeScreen kLow{
+    149, 10400, kBlock, msg::LowCloudTitleJapanese, msg::LowCloudTitleEnglish, "Capter11-19", "CL"};
+const CloudTypeScreen kMiddle{
+    152, 10300, kBlock, msg::MiddleCloudTitleJapanese, msg::MiddleCloudTitleEnglish, "Capter11-18", "CM"};
+const CloudTypeScreen kHigh{
+    146, 10600, kBlock, msg::HighCloudTitleJapanese, msg::HighCloudTitleEnglish, "Capter11-17", "CH"};
 }  // namespace
 
 const CloudTypeScreen& CloudTypeScreenOf(CloudLayer layer) {

@@ -1,23 +1,50 @@
 #include "screens/RadioCodeRules.h"
 
+#include "resources/MessageIds.h"
+
 const RadioCodeScreen kVisibilityScreen{148,
                                         10000,
                                         16,
-                                        33116,
-                                        33117,
+                                        msg::VisibilityTitleJapanese,
+                                        msg::VisibilityTitleEnglish,
                                         "Capter11-12",
                                         {"//", "99", "98", "97", "96", "95", "94", "93", "92", "91", "90"}};
-const RadioCodeScreen kCloudHeightScreen{
-    150, 10500, 16, 33130, 33131, "Capter11-20", {"/", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}};
-const RadioCodeScreen kCloudCoverScreen{
-    151, 10050, 16, 33118, 33119, "Capter11-15", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
-const RadioCodeScreen kLowestCloudScreen{
-    154, 10100, 16, 33120, 33121, "Capter11-16", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
-const RadioCodeScreen kIceEdgeScreen{
-    140, 11700, 16, 33140, 33141, "Capter11-24", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
+const RadioCodeScreen kCloudHeightScreen{150,
+                                         10500,
+                                         16,
+                                         msg::CloudHeightTitleJapanese,
+                                         msg::CloudHeightTitleEnglish,
+                                         "Capter11-20",
+                                         {"/", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}};
+const RadioCodeScreen kCloudCoverScreen{151,
+                                        10050,
+                                        16,
+                                        msg::TotalCloudCoverTitleJapanese,
+                                        msg::TotalCloudCoverTitleEnglish,
+                                        "Capter11-15",
+                                        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
+const RadioCodeScreen kLowestCloudScreen{154,
+                                         10100,
+                                         16,
+                                         msg::LowestCloudAmountTitleJapanese,
+                                         msg::LowestCloudAmountTitleEnglish,
+                                         "Capter11-16",
+                                         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
+const RadioCodeScreen kIceEdgeScreen{140,
+                                     11700,
+                                     16,
+                                     msg::IceEdgeBearingTitleJapanese,
+                                     msg::IceEdgeBearingTitleEnglish,
+                                     "Capter11-24",
+                                     {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
 // The zi captions run 3000-3015 (Japanese) and 3016-3031 (English).
-const RadioCodeScreen kIceSituationScreen{
-    191, 3000, 16, 33142, 33143, "Capter11-25", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
+const RadioCodeScreen kIceSituationScreen{191,
+                                          3000,
+                                          16,
+                                          msg::IceSituationTitleJapanese,
+                                          msg::IceSituationTitleEnglish,
+                                          "Capter11-25",
+                                          {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/"}};
 
 int CheckedRadio(int index) {
     return index >= 0 && index < kRadioCodeCount ? index : -1;

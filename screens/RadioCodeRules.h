@@ -6,6 +6,8 @@
 // rules are which button a value checks and which value a button gives.
 #include <array>
 
+#include "resources/MessageIds.h"
+
 constexpr int kRadioCodeCount = 11;
 
 // A screen of the shape: frame (first), heading (first + 1), the eleven radio
@@ -48,8 +50,8 @@ int ValueOfRadio(int position);
 
 // The Nh frame's caption: with no CL clouds in the sky the amount reported
 // is that of the CM clouds.
-constexpr int kLowestCloudCaption = 33408;
-constexpr int kMiddleCloudAmountCaption = 33409;
+constexpr int kLowestCloudCaption = msg::LowestCloudAmountNh;
+constexpr int kMiddleCloudAmountCaption = msg::MiddleCloudAmountNh;
 int LowestCloudFrameCaption(bool noLowClouds);
 
 // The course-and-speed picker (dialog 197). Ds: hove to (code 0), unknown
@@ -60,8 +62,8 @@ struct ShipMovementScreen {
     static constexpr int kFirst = 6000;
     static constexpr int kLast = 6018;
     static constexpr int kEnglishOffset = 19;
-    static constexpr int kTitleJapanese = 33144;
-    static constexpr int kTitleEnglish = 33145;
+    static constexpr int kTitleJapanese = msg::CourseAndSpeedTitleJapanese;
+    static constexpr int kTitleEnglish = msg::CourseAndSpeedTitleEnglish;
     static constexpr int kDsFrame = 6000;
     static constexpr int kHoveTo = 6001;
     static constexpr int kDsUnknown = 6002;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LogbookCheck.h"
+#include "resources/MessageIds.h"
 
 class CDeruridaApp;
 class CDirectoryDrawList;
@@ -23,9 +24,12 @@ class CLogCheckDlg : public QDialog {
     Q_OBJECT
   public:
     // Control ids; the screen's own texts are entries 34470-34491 of the string table.
-    static constexpr int kDialog = 34470, kFrame = 34471, kCheck = 34472, kSave = 34473, kPrint = 34474,
-                         kClose = 34475, kFindings = 34476, kSummary = 34477, kProgress = 34491,
-                         kDriveList = 1761, kFolderTree = 1762, kFileList = 1667;
+    static constexpr int kDialog = msg::LogbookCheckTitle, kFrame = msg::LogbookCheckFrame,
+                         kCheck = msg::LogbookCheckRun, kSave = msg::LogbookCheckSave,
+                         kPrint = msg::LogbookCheckPrint, kClose = msg::LogbookCheckClose,
+                         kFindings = msg::LogbookCheckColumns, kSummary = msg::LogbookCheckSummary,
+                         kProgress = msg::LogbookCheckProgress, kDriveList = 1761, kFolderTree = 1762,
+                         kFileList = 1667;
     // A logbook longer than this shows its progress while it is checked.
     static constexpr std::size_t kLongLogbookBytes = 1u << 20;
 

@@ -149,7 +149,9 @@ void CCountDewDlg::buildLayout() {
 }
 
 void CCountDewDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33112 : 33113, m_app);
+    SetCaptionText(this,
+                   m_app.settings.Language == 1 ? msg::DryWetBulbTitleJapanese : msg::DryWetBulbTitleEnglish,
+                   m_app);
     ApplyCaptionBlock(this, kDryFrame, kHelp, 15, m_app);
     auto name = [this](QComboBox* box, int frame, int unit) {
         box->setAccessibleName(findChild<QGroupBox*>(QString::number(frame))->title() + " " +

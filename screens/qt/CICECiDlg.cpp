@@ -13,6 +13,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 #include "screens/qt/PickerWidgets.h"
 
 namespace {
@@ -135,7 +136,10 @@ void CICECiDlg::showChoice() {
 }
 
 void CICECiDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33136 : 33137, m_app);
+    SetCaptionText(this,
+                   m_app.settings.Language == 1 ? msg::SeaIceConcentrationTitleJapanese
+                                                : msg::SeaIceConcentrationTitleEnglish,
+                   m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 10, m_app);
     showChoice();
 }

@@ -10,6 +10,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 #include "screens/IceStageRules.h"
 #include "screens/qt/PickerWidgets.h"
 
@@ -71,7 +72,8 @@ void CICESiBiDlg::buildLayout() {
 
 void CICESiBiDlg::SetTexts() {
     const bool japanese = m_app.settings.Language == 1;
-    SetCaptionText(this, japanese ? 33138 : 33139, m_app);
+    SetCaptionText(this, japanese ? msg::IceDevelopmentTitleJapanese : msg::IceDevelopmentTitleEnglish,
+                   m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 7, m_app);
     QStringList si, bi;
     for (int i = 0; i <= 10; ++i) {

@@ -13,6 +13,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 #include "screens/qt/PickerWidgets.h"
 
 namespace {
@@ -132,7 +133,10 @@ void CNowWeatherDlg::followKind() {
 }
 
 void CNowWeatherDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33148 : 33149, m_app);
+    SetCaptionText(
+        this,
+        m_app.settings.Language == 1 ? msg::PresentWeatherTitleJapanese : msg::PresentWeatherTitleEnglish,
+        m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 11, m_app);
     followKind();
     fillLists();

@@ -11,6 +11,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 #include "screens/qt/PickerWidgets.h"
 
 namespace {
@@ -87,6 +88,8 @@ void CPastWeatherDlg1::showChecks() {
 }
 
 void CPastWeatherDlg1::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33122 : 33123, m_app);
+    SetCaptionText(
+        this, m_app.settings.Language == 1 ? msg::PastWeatherTitleJapanese : msg::PastWeatherTitleEnglish,
+        m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, -100, m_app);
 }

@@ -174,7 +174,8 @@ void CPositionDlg::buildLayout() {
 }
 
 void CPositionDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33106 : 33107, m_app);
+    SetCaptionText(
+        this, m_app.settings.Language == 1 ? msg::PositionTitleJapanese : msg::PositionTitleEnglish, m_app);
     ApplyCaptionBlock(this, kLatFrame, kMapFrame, 17, m_app);
     auto name = [this](QLineEdit* e, int frame, int label) {
         e->setAccessibleName(findChild<QGroupBox*>(QString::number(frame))->title() + " " +

@@ -153,7 +153,8 @@ void CPresureTendencyDlg::buildLayout() {
 
 void CPresureTendencyDlg::SetTexts() {
     const bool japanese = m_app.settings.Language == 1;
-    SetCaptionText(this, japanese ? 33110 : 33111, m_app);
+    SetCaptionText(this, japanese ? msg::PressureTendencyTitleJapanese : msg::PressureTendencyTitleEnglish,
+                   m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 9, m_app);
     QStringList comparisons;
     for (int i = 0; i < 4; ++i)

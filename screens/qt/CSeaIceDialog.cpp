@@ -14,6 +14,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 #include "screens/IceAccretionRules.h"
 #include "screens/qt/PickerWidgets.h"
 
@@ -94,7 +95,9 @@ void CSeaIceDialog::buildLayout() {
 }
 
 void CSeaIceDialog::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33134 : 33135, m_app);
+    SetCaptionText(
+        this, m_app.settings.Language == 1 ? msg::IceAccretionTitleJapanese : msg::IceAccretionTitleEnglish,
+        m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 18, m_app);
     m_thickness->setAccessibleName(findChild<QGroupBox*>(QString::number(kThicknessFrame))->title());
 }

@@ -199,7 +199,10 @@ void CSeaSurfacePressureDlg::buildLayout() {
 }
 
 void CSeaSurfacePressureDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33162 : 33163, m_app);
+    SetCaptionText(
+        this,
+        m_app.settings.Language == 1 ? msg::SeaLevelPressureTitleJapanese : msg::SeaLevelPressureTitleEnglish,
+        m_app);
     ApplyCaptionBlock(this, kReadingFrame, kHelp, 18, m_app);
     // The two value labels show the card, not a caption.
     showCard();

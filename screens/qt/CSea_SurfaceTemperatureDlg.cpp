@@ -102,7 +102,8 @@ void CSea_SurfaceTemperatureDlg::buildLayout() {
 }
 
 void CSea_SurfaceTemperatureDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33132 : 33133, m_app);
+    SetCaptionText(this, m_app.settings.Language == 1 ? msg::SeaTempTitleJapanese : msg::SeaTempTitleEnglish,
+                   m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 12, m_app);
     const QString frame = findChild<QGroupBox*>(QString::number(kFrame))->title();
     m_degrees->setAccessibleName(frame + " " + findChild<QLabel*>(QString::number(kDegreesUnit))->text());

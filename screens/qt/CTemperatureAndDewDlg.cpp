@@ -119,7 +119,10 @@ void CTemperatureAndDewDlg::buildLayout() {
 }
 
 void CTemperatureAndDewDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33114 : 33115, m_app);
+    SetCaptionText(
+        this,
+        m_app.settings.Language == 1 ? msg::AirTempDewPointTitleJapanese : msg::AirTempDewPointTitleEnglish,
+        m_app);
     ApplyCaptionBlock(this, kAirFrame, kHelp, 13, m_app);
     auto name = [this](QComboBox* box, int frame, int unit) {
         box->setAccessibleName(findChild<QGroupBox*>(QString::number(frame))->title() + " " +

@@ -87,7 +87,8 @@ void CThumidityDlg::buildLayout() {
 }
 
 void CThumidityDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 39028 : 39029, m_app);
+    SetCaptionText(
+        this, m_app.settings.Language == 1 ? msg::HumidityTitleJapanese : msg::HumidityTitleEnglish, m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 9, m_app);
     const QString frame = findChild<QGroupBox*>(QString::number(kFrame))->title();
     m_whole->setAccessibleName(frame + " " +

@@ -15,6 +15,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 #include "screens/UtcTimeRules.h"
 #include "screens/qt/PickerWidgets.h"
 
@@ -108,7 +109,10 @@ void CUTCTimeDlg1::buildLayout() {
 }
 
 void CUTCTimeDlg1::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33150 : 33151, m_app);
+    SetCaptionText(
+        this,
+        m_app.settings.Language == 1 ? msg::ObservationTimeTitleJapanese : msg::ObservationTimeTitleEnglish,
+        m_app);
     ApplyCaptionBlock(this, kFrame, kHelp, 8, m_app);
     findChild<QLabel*>(QString::number(kNote))->setText(QString::fromStdString(m_app.LoadText(kNoteText)));
     auto label = [this](int id) { return findChild<QLabel*>(QString::number(id))->text(); };

@@ -17,6 +17,7 @@
 #include "app/qt/Captions.h"
 #include "app/qt/LanguageEvents.h"
 #include "app/qt/ScreenButtons.h"
+#include "resources/MessageIds.h"
 #include "screens/qt/PickerWidgets.h"
 #include "screens/qt/WindPictures.h"
 
@@ -186,7 +187,8 @@ void CWindDlg::buildLayout() {
 }
 
 void CWindDlg::SetTexts() {
-    SetCaptionText(this, m_app.settings.Language == 1 ? 33146 : 33147, m_app);
+    SetCaptionText(
+        this, m_app.settings.Language == 1 ? msg::WindWaveTitleJapanese : msg::WindWaveTitleEnglish, m_app);
     ApplyCaptionBlock(this, kObservationFrame, kHelp, 14, m_app);
     m_period->setAccessibleName(findChild<QLabel*>(QString::number(kPeriodCaption))->text());
     m_height->setAccessibleName(findChild<QLabel*>(QString::number(kHeightCaption))->text());

@@ -268,6 +268,42 @@ TEST(AuxScreenDispatch, TheCodePickersStartFromTheFieldAndWriteTheirChoiceBack) 
     EXPECT_EQ(f.Shown(fid::Vs), "5");
 }
 
+TEST(AuxScreenDispatch, TheVisibilityScreenOpensOnTheClassOfTheMetresTyped) {
+    struct Row {
+        const char* metres;
+        int index;  // 0 "//", 1 VV 99 ... 10 VV 90, -1 no choice
+    } rows[] = {{"", -1}, {"//", 0}, {"40", 10}, {"3000", 5}, {"50000", 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.metres);
+        DispatchForm f;
+        if (*row.metres) {
+            ASSERT_TRUE(f.Leave(fid::Visibility, row.metres, fid::Year));
+        }
+        f.dispatch.ClickArea(11041);
+        ASSERT_TRUE(f.screens.visibility.in);
+        EXPECT_EQ(f.screens.visibility.in->index, row.index);
+    }
+}
+
+TEST(AuxScreenDispatch, TheNhScreenCountsTheMiddleCloudsOnlyForASkyWithoutLowClouds) {
+    struct Row {
+        const char* cl;
+        bool noLowClouds;
+    } rows[] = {{"", false}, {"0", true}, {"5", false}, {"/", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cl);
+        DispatchForm f;
+        if (*row.cl) {
+            f.screens.lowCloud.out = CloudTypeValues{row.cl};
+            f.dispatch.ClickArea(11048);
+            ASSERT_EQ(f.Shown(fid::CL), row.cl);
+        }
+        f.dispatch.ClickArea(11053);
+        ASSERT_TRUE(f.screens.lowestCloud.in);
+        EXPECT_EQ(f.screens.lowestCloud.in->noLowClouds, row.noLowClouds);
+    }
+}
+
 TEST(AuxScreenDispatch, CancelChangesNothing) {
     DispatchForm f;
     ASSERT_TRUE(f.Leave(fid::PresentWeather, "61", fid::Year));
