@@ -8,22 +8,14 @@
 #include "bench/BenchMain.h"
 #include "core/FixedShipData.h"
 #include "screens/SeaLevelPressureRules.h"
+#include "tests/support/TestShip.h"
 
 namespace {
 
-FixedShipData HeightCard() {
-    FixedShipData card;
-    card.CardType = 0;
-    card.LoadState = 0;
-    card.InstrumentCorrection = "+0.3";
-    card.HeightFullLoad = "20";
-    card.CorrectionFullLoad = "+02.4";
-    return card;
-}
-
 // The officer runs through the readings of the lists, one tenth at a time.
 void BM_SeaLevelRecomputation(benchmark::State& state) {
-    const FixedShipData card = HeightCard();
+    // The test ship's card with heights: the reduction through the air column.
+    const FixedShipData card = testship::EveryFieldOpen();
     const std::string air = state.range(0) ? "15.0" : "";
     int tenths = 0;
     for (auto _ : state) {

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "ReportTestShip.h"
 #include "app/ReportFiles.h"
 #include "app/ReportSaver.h"
 #include "core/NumberText.h"
-#include "report_test_ship.h"
 #include "support/KillAfter.h"
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "ReportTestShip.h"
 #include "app/ReportFiles.h"
-#include "report_test_ship.h"
 
 using namespace reporttest;
 

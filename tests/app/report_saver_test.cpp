@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "ReportTestShip.h"
 #include "app/ReportFiles.h"
-#include "report_test_ship.h"
 
 using namespace reporttest;
 

@@ -17,9 +17,9 @@
 #include <map>
 #include <string>
 
+#include "ReportTestShip.h"
 #include "app/ReportFiles.h"
 #include "core/NumberText.h"
-#include "report_test_ship.h"
 #include "support/TempDir.h"
 
 using namespace reporttest;

@@ -16,8 +16,8 @@
 
 #include "core/ConsistencyChecks.h"
 #include "core/NumberText.h"
+#include "core/ObservationExamples.h"
 #include "core/Struct_Weather.h"
-#include "core/observation_examples.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/LogbookCheck.h"
+#include "core/ObservationExamples.h"
 #include "core/Struct_Weather.h"
-#include "core/observation_examples.h"
 #include "resources/MessageIds.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/LogbookCheck.h"
+#include "core/ObservationExamples.h"
 #include "core/Struct_Weather.h"
-#include "core/observation_examples.h"
 #include "resources/MessageIds.h"
 
 namespace {

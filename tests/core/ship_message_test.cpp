@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/ObservationExamples.h"
 #include "core/Struct_Weather.h"
-#include "core/observation_examples.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/observation_examples.h"
+#include "core/ObservationExamples.h"
 
 namespace {
 

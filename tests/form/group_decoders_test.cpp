@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/observation_examples.h"
+#include "tests/core/ObservationExamples.h"
 #include "tests/form/WaveWeatherForm.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "core/LogbookCheck.h"
 #include "resources/MessageIds.h"
-#include "tests/core/observation_examples.h"
+#include "tests/core/ObservationExamples.h"
 #include "tests/form/CheckedShip.h"
 #include "tests/support/TypedObservation.h"
 

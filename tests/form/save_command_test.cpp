@@ -10,7 +10,7 @@
 #include "core/ObservationItems.h"
 #include "form/SaveCommand.h"
 #include "platform/fake/FakeObservationFiles.h"
-#include "tests/core/observation_examples.h"
+#include "tests/core/ObservationExamples.h"
 #include "tests/form/CheckedShip.h"
 #include "tests/form/DriftCard.h"
 #include "tests/support/TypedObservation.h"

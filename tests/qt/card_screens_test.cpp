@@ -65,7 +65,7 @@ class CardScreens : public ::testing::Test {
     static QPushButton* Button(const QDialog& d, int id) {
         return d.findChild<QPushButton*>(QString::number(id));
     }
-    static void Show(QDialog& d) {
+    static void ShowActive(QDialog& d) {
         d.show();
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -182,7 +182,7 @@ TEST_F(CardScreens, OkChecksTheCardInOrder) {
         BarometerCard card = ValidTwoStateCard();
         row.change(card);
         CKataInputDlg screen(app, card);
-        Show(screen);
+        ShowActive(screen);
         boxes.Expect(app.LoadText(row.message), kResultOk);
         screen.OnOK();
         EXPECT_TRUE(boxes.Done());
@@ -201,7 +201,7 @@ TEST_F(CardScreens, TheDatePatternIsAPlaceholderThatTheFirstKeyReplaces) {
     BarometerCard card = ValidSingleValueCard();
     card.checkDate = "yyyy/mm/dd";
     CKataInputDlg screen(app, card);
-    Show(screen);
+    ShowActive(screen);
     QLineEdit* date = Edit(screen, 1193);
     EXPECT_EQ(date->text(), "");
     EXPECT_EQ(date->placeholderText(), "yyyy/mm/dd");
@@ -265,7 +265,7 @@ TEST_F(CardScreens, CheckDateOutsideItsRangeGetsItsOwnBox) {
         BarometerCard card = ValidSingleValueCard();
         card.checkDate = date;
         CKataInputDlg screen(app, card);
-        Show(screen);
+        ShowActive(screen);
         boxes.Expect("2013/11/28", kResultOk);
         screen.OnOK();
         ASSERT_FALSE(boxes.shown.empty());
@@ -332,7 +332,7 @@ TEST_F(CardScreens, LoadingStateQuestionNeedsAChoice) {
 
 TEST_F(CardScreens, AnotherCardTypeResetsTheOtherValues) {
     CKataInputDlg screen(app, ValidTwoStateCard());
-    Show(screen);
+    ShowActive(screen);
     EXPECT_TRUE(screen.control(1846)->isVisible());
     EXPECT_FALSE(screen.control(1192)->isVisible());
     screensAhead.Then("256", [](QWidget& select) {
@@ -359,7 +359,7 @@ TEST_F(CardScreens, AnotherCardTypeResetsTheOtherValues) {
 // in-ballast height, which holds a wrong value too: only one box is shown.
 TEST_F(CardScreens, ARefusedHeightDoesNotSetOffTheOtherHeight) {
     CKataInputDlg screen(app, ValidTwoStateCard());
-    Show(screen);
+    ShowActive(screen);
     Edit(screen, 1844)->setFocus(Qt::TabFocusReason);
     Edit(screen, 1844)->setText("300");
     Edit(screen, 1845)->setText("abc");
@@ -381,7 +381,7 @@ TEST_F(CardScreens, PressingCancelHelpOrTheTypeButtonSkipsTheLeavingCheck) {
     for (int button : {1882, 1883, 1112}) {
         SCOPED_TRACE(button);
         CKataInputDlg screen(app, ValidTwoStateCard());
-        Show(screen);
+        ShowActive(screen);
         Edit(screen, 1844)->setFocus(Qt::TabFocusReason);
         Edit(screen, 1844)->setText("300");
         if (button == 1112)
@@ -449,7 +449,7 @@ TEST_F(CardScreens, VosClimValues) {
 
 TEST_F(CardScreens, VosClimOkChecksBothFieldsInTurn) {
     CVosClimDlg screen(app, "7", "+");
-    Show(screen);
+    ShowActive(screen);
     boxes.Expect(app.LoadText(35001), kResultOk);
     screen.OnOK();
     EXPECT_NE(screen.result(), QDialog::Accepted);
@@ -468,7 +468,7 @@ TEST_F(CardScreens, VosClimOkChecksBothFieldsInTurn) {
 // wrong as well, shows one box and keeps the focus on the height.
 TEST_F(CardScreens, VosClimRefusalKeepsTheFocus) {
     CVosClimDlg screen(app, "", "");
-    Show(screen);
+    ShowActive(screen);
     auto* height = static_cast<QLineEdit*>(screen.control(1159));
     auto* departure = static_cast<QLineEdit*>(screen.control(1160));
     height->setFocus(Qt::TabFocusReason);
@@ -488,7 +488,7 @@ namespace {
 // once, not again by OK's own check of the same field.
 TEST_F(CardScreens, PressingOkLeavesTheFieldAndShowsTheRefusalOnce) {
     CKataInputDlg screen(app, ValidTwoStateCard());
-    Show(screen);
+    ShowActive(screen);
     Edit(screen, 1844)->setFocus(Qt::TabFocusReason);
     Edit(screen, 1844)->setText("300");
     boxes.Expect(app.LoadText(33412), kResultOk);
@@ -515,7 +515,7 @@ TEST_F(CardScreens, PortLimitStopsTypingButKeepsALongerStoredName) {
 
     card.checkPort = "";
     CKataInputDlg typed(app, card);
-    Show(typed);
+    ShowActive(typed);
     Edit(typed, 1194)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(Edit(typed, 1194), "PORT OF LONG BEACH");
     EXPECT_EQ(Edit(typed, 1194)->text(), "PORT OF LONG");
@@ -529,7 +529,7 @@ TEST_F(CardScreens, VosClimCancelOrHelpPressedSkipsTheLeavingCheck) {
     for (int button : {11205, 11204}) {
         SCOPED_TRACE(button);
         CVosClimDlg screen(app, "", "");
-        Show(screen);
+        ShowActive(screen);
         auto* departure = static_cast<QLineEdit*>(screen.control(1160));
         departure->setFocus(Qt::TabFocusReason);
         departure->setText("+");

@@ -28,6 +28,7 @@
 #include "support/ScreenScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TempDir.h"
+#include "support/TestShip.h"
 
 namespace {
 
@@ -36,31 +37,6 @@ const std::string kFullWidthJA1234 =
 
 // A registered VOSClim ship with a card for both loading states, complete
 // enough for OK to pass.
-FixedShipData CompleteShip() {
-    FixedShipData f;
-    f.CallSign = "JGQH";
-    f.ImoNumber = "9074729";
-    f.AwsFitted = 1;
-    f.AwsManufacturer = "MARINE SENSORS CO.";
-    f.CheckDate = "2013/04/01";
-    f.CheckPort = "KOBE";
-    f.CardType = 0;
-    f.InstrumentCorrection = "+00.3";
-    f.LoadState = 1;
-    f.HeightFullLoad = "18";
-    f.CorrectionFullLoad = "+02.4";
-    f.HeightInBallast = "24";
-    f.CorrectionInBallast = "+03.1";
-    f.SstMethod = 2;
-    f.VosClimStatus = 0;
-    f.DeckCargoHeight = "07";
-    f.LoadLineDeparture = "+05";
-    f.HumidityMethod = 0;
-    f.HumidityUnit = 0.1;
-    f.TemperatureUnit = 0.5;
-    return f;
-}
-
 class FixedDataScreen : public ::testing::Test {
   protected:
     FixedDataScreen() {
@@ -124,7 +100,7 @@ class FixedDataScreen : public ::testing::Test {
 };
 
 TEST_F(FixedDataScreen, StartUpWithACompleteFileAcceptsItselfUnseen) {
-    const std::string path = WriteShip(CompleteShip());
+    const std::string path = WriteShip(testship::EveryFixedValueFilled());
     CFixDataDlg screen(app);
     screen.SetFilePath(path);
     screen.SetStartUp(true);
@@ -133,7 +109,7 @@ TEST_F(FixedDataScreen, StartUpWithACompleteFileAcceptsItselfUnseen) {
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(screen.ReadResult(), FixedDataReadResult::Loaded);
     const FixedShipData values = screen.Values();
-    EXPECT_EQ(values.CallSign, "JGQH");
+    EXPECT_EQ(values.CallSign, testship::kCallSign);
     EXPECT_EQ(values.CardType, 0);
     EXPECT_EQ(values.LoadState, 1);
     EXPECT_EQ(values.DeckCargoHeight, "07");
@@ -154,7 +130,8 @@ TEST_F(FixedDataScreen, FileOfTheWrongLengthOrMenuModeWaitsForTheOfficer) {
         {"start-up with a 154-byte file keeps the defaults", true, true, FixedDataReadResult::WrongLength,
          "*******"},
         {"start-up without a file", false, true, FixedDataReadResult::FileAbsent, "*******"},
-        {"menu mode with a complete file shows it", false, false, FixedDataReadResult::Loaded, "JGQH"},
+        {"menu mode with a complete file shows it", false, false, FixedDataReadResult::Loaded,
+         testship::kCallSign},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -163,7 +140,7 @@ TEST_F(FixedDataScreen, FileOfTheWrongLengthOrMenuModeWaitsForTheOfficer) {
             path = dir / "short.dat";
             WriteBytes(path, std::string(154, '0'));
         } else if (row.result == FixedDataReadResult::Loaded) {
-            path = WriteShip(CompleteShip());
+            path = WriteShip(testship::EveryFixedValueFilled());
         }
         CFixDataDlg screen(app);
         std::string shownCallSign;
@@ -196,7 +173,7 @@ TEST_F(FixedDataScreen, LeavingTheIdentityFieldsCleansOrRefuses) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CFixDataDlg screen(app);
-        RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+        RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
             QLineEdit* field = Edit(s, row.id);
             field->setFocus();
             field->setText(QString::fromStdString(row.typed));
@@ -217,7 +194,7 @@ TEST_F(FixedDataScreen, LeavingTheIdentityFieldsCleansOrRefuses) {
 
 TEST_F(FixedDataScreen, CancelPressedWithTheMouseSkipsTheLeavingCheck) {
     CFixDataDlg screen(app);
-    const int result = RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+    const int result = RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
         Edit(s, 1191)->setFocus();
         Edit(s, 1191)->setText("lower");
         // No box is expected: the scripted presenter fails the test on one.
@@ -230,7 +207,7 @@ TEST_F(FixedDataScreen, CancelPressedWithTheMouseSkipsTheLeavingCheck) {
 // refusal's box: OK must not run and show the same refusal a second time.
 TEST_F(FixedDataScreen, ClickOnOkThatARefusalAnsweredDoesNotPressOk) {
     CFixDataDlg screen(app);
-    RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+    RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
         Edit(s, 1191)->setFocus();
         Edit(s, 1191)->setText("jgqh");
         boxes.Expect(app.LoadText(33343), kResultOk);
@@ -248,7 +225,7 @@ TEST_F(FixedDataScreen, ClickOnOkThatARefusalAnsweredDoesNotPressOk) {
 
 TEST_F(FixedDataScreen, CancelHandsBackTheValuesAsRead) {
     CFixDataDlg screen(app);
-    const int result = RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+    const int result = RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
         Edit(s, 1191)->setFocus();
         Edit(s, 1191)->setText("7JDA");
         ClickRadio(s, 11524);  // unregistered: the VOSClim values go
@@ -258,7 +235,7 @@ TEST_F(FixedDataScreen, CancelHandsBackTheValuesAsRead) {
     });
     EXPECT_EQ(result, QDialog::Rejected);
     const FixedShipData values = screen.Values();
-    EXPECT_EQ(values.CallSign, "JGQH");
+    EXPECT_EQ(values.CallSign, testship::kCallSign);
     EXPECT_EQ(values.VosClimStatus, 0);
     EXPECT_EQ(values.DeckCargoHeight, "07");
     EXPECT_EQ(values.HumidityMethod, 0);
@@ -293,7 +270,7 @@ TEST_F(FixedDataScreen, OkRefusesWithItsBoxAndFocus) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        FixedShipData ship = CompleteShip();
+        FixedShipData ship = testship::EveryFixedValueFilled();
         row.change(ship);
         // FIXDATA.DAT has no way to say "no card chosen": only a ship without a file has none.
         const bool noCard = ship.CardType == -1;
@@ -316,7 +293,7 @@ TEST_F(FixedDataScreen, OkRefusesWithItsBoxAndFocus) {
 }
 
 TEST_F(FixedDataScreen, OkShowsTheNormalisedCorrectionsAndHandsOverTheValues) {
-    FixedShipData ship = CompleteShip();
+    FixedShipData ship = testship::EveryFixedValueFilled();
     ship.InstrumentCorrection = "-50";
     ship.CorrectionFullLoad = "1";
     ship.CorrectionInBallast = "+1.9";
@@ -338,8 +315,10 @@ TEST_F(FixedDataScreen, OkShowsTheNormalisedCorrectionsAndHandsOverTheValues) {
 }
 
 TEST_F(FixedDataScreen, ApparentWindWithBeaufortIsRefusedAtOnceAndAtOk) {
+    FixedShipData ship = testship::EveryFixedValueFilled();
+    ship.WindInput = 1;  // the apparent wind, by anemometer
     CFixDataDlg screen(app);
-    RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+    RunWith(screen, WriteShip(ship), [&](CFixDataDlg& s) {
         ASSERT_TRUE(Button(s, 11507)->isChecked());  // apparent wind
         boxes.Expect(app.LoadText(33405), kResultOk);
         ClickRadio(s, 11509);  // by Beaufort scale
@@ -360,7 +339,7 @@ TEST_F(FixedDataScreen, ApparentWindWithBeaufortIsRefusedAtOnceAndAtOk) {
 
 TEST_F(FixedDataScreen, ChoicesChangeTheControlsThatDependOnThem) {
     CFixDataDlg screen(app);
-    RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+    RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
         // Humidity computed from dry bulb and dew point is reported to 1 %.
         ClickRadio(s, 39016);
         EXPECT_TRUE(Button(s, 39003)->isChecked());
@@ -407,7 +386,7 @@ TEST_F(FixedDataScreen, BarometerGroupIsLaidOutByCardType) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.cardType);
-        FixedShipData ship = CompleteShip();
+        FixedShipData ship = testship::EveryFixedValueFilled();
         ship.CardType = row.cardType;
         CFixDataDlg screen(app);
         RunWith(screen, row.cardType == -1 ? dir / "none.dat" : WriteShip(ship), [&](CFixDataDlg& s) {
@@ -475,7 +454,7 @@ TEST_F(FixedDataScreen, FolderAreasOpenTheFolderScreen) {
         if (kind == FolderKind::Report) app.settings.ReportFolder = "/ship/reports/";
         return kind == FolderKind::Report;
     });
-    RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+    RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
         EXPECT_EQ(Text(s, 1838), "");
         QTest::mouseClick(s.control(1836), Qt::LeftButton, {}, QPoint(8, 8));
         EXPECT_EQ(Text(s, 1838), "/ship/reports/");
@@ -499,7 +478,7 @@ TEST_F(FixedDataScreen, VosClimValuesComeBackFilledAndZeroMeansNone) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.deck);
         CFixDataDlg screen(app);
-        RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+        RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
             screensAhead.Then<CVosClimDlg>([&](CVosClimDlg& vosClim) {
                 vosClim.findChild<QLineEdit*>("1159")->setText(row.deck);
                 vosClim.findChild<QLineEdit*>("1160")->setText(row.loadLine);
@@ -516,7 +495,7 @@ TEST_F(FixedDataScreen, VosClimValuesComeBackFilledAndZeroMeansNone) {
 
 TEST_F(FixedDataScreen, HelpButtonsOpenTheirFiles) {
     CFixDataDlg screen(app);
-    RunWith(screen, WriteShip(CompleteShip()), [&](CFixDataDlg& s) {
+    RunWith(screen, WriteShip(testship::EveryFixedValueFilled()), [&](CFixDataDlg& s) {
         Button(s, 11532)->click();
         Button(s, 11525)->click();
     });
@@ -570,7 +549,7 @@ TEST_F(FixedDataScreen, FitsTheSmallestBridgeScreenInBothLanguages) {
         for (int cardType : {-1, 0, 1}) {
             SCOPED_TRACE(testing::Message() << "language " << language << " card type " << cardType);
             app.settings.Language = language;
-            FixedShipData ship = CompleteShip();
+            FixedShipData ship = testship::EveryFixedValueFilled();
             ship.CardType = cardType;
             CFixDataDlg screen(app);
             QSize size;

@@ -42,11 +42,6 @@ class PositionScreen : public ScreenFixture {
     // The program folder on the committed world map and sea-map tiles.
     PositionScreen() { platform.paths.program = std::string(ZERUDI_SOURCE_DIR) + "/resources/"; }
 
-    static void Show(QDialog& d) {
-        d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    }
     static QLineEdit* Edit(CPositionDlg& s, int id) { return static_cast<QLineEdit*>(s.control(id)); }
     static QString Text(CPositionDlg& s, int id) { return Edit(s, id)->text(); }
     static QPushButton* Button(CPositionDlg& s, int id) { return static_cast<QPushButton*>(s.control(id)); }
@@ -139,7 +134,7 @@ TEST_F(PositionScreen, TheDotAndQcFollowThePositionAndItsHemispheres) {
 
 TEST_F(PositionScreen, LeavingAPartPadsItWithZeros) {
     CPositionDlg screen(app, {});
-    Show(screen);
+    ShowActive(screen);
     Type(screen, kLatDeg, "5", kLatMin);
     EXPECT_EQ(Text(screen, kLatDeg), "05");
     Type(screen, kLatMin, "3", kLonDeg);
@@ -177,7 +172,7 @@ TEST_F(PositionScreen, AWrongPartIsRefusedAsItIsLeftAndKeepsTheFocus) {
         SCOPED_TRACE(row.message);
         boxes.shown.clear();
         CPositionDlg screen(app, {"35", "30", "139", "45", "1", true, true});
-        Show(screen);
+        ShowActive(screen);
         boxes.Expect(row.message, kResultOk);
         Type(screen, row.field, row.text, row.field == kLonMin ? kLatDeg : kLonMin);
         ASSERT_EQ(boxes.shown.size(), 1u);
@@ -188,7 +183,7 @@ TEST_F(PositionScreen, AWrongPartIsRefusedAsItIsLeftAndKeepsTheFocus) {
 
 TEST_F(PositionScreen, PressingCancelLeavesAWrongPartWithoutAMessage) {
     CPositionDlg screen(app, {"35", "30", "139", "45", "1", true, true});
-    Show(screen);
+    ShowActive(screen);
     Edit(screen, kLatDeg)->setFocus(Qt::TabFocusReason);
     Edit(screen, kLatDeg)->setText("99");
     QTest::mouseClick(Button(screen, kCancel), Qt::LeftButton);
@@ -199,7 +194,7 @@ TEST_F(PositionScreen, PressingCancelLeavesAWrongPartWithoutAMessage) {
 
 TEST_F(PositionScreen, PressingHelpLeavesAWrongPartWithoutAMessage) {
     CPositionDlg screen(app, {"35", "30", "139", "45", "1", true, true});
-    Show(screen);
+    ShowActive(screen);
     Edit(screen, kLonMin)->setFocus(Qt::TabFocusReason);
     Edit(screen, kLonMin)->setText("75");
     QTest::mouseClick(Button(screen, kHelp), Qt::LeftButton);
@@ -306,7 +301,7 @@ TEST_F(PositionScreen, OkNamesTheMissingPartAndPutsTheFocusOnIt) {
 
 TEST_F(PositionScreen, EnterInAFieldRedrawsTheMapButDoesNotClose) {
     CPositionDlg screen(app, {"35", "30", "139", "45", "", true, true});
-    Show(screen);
+    ShowActive(screen);
     Edit(screen, kLonDeg)->setFocus(Qt::TabFocusReason);
     Edit(screen, kLonDeg)->setText("058");
     Edit(screen, kLatMin)->setText("36");

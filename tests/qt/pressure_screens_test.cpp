@@ -63,11 +63,6 @@ class PressureScreens : public ScreenFixture {
         app.settings.FixedDataPath = folder / "FIXDATA.DAT";
     }
 
-    static void Show(QDialog& d) {
-        d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    }
     static QString Edit(QDialog& s, int id) { return s.findChild<QLineEdit*>(QString::number(id))->text(); }
     static QString Label(QDialog& s, int id) { return s.findChild<QLabel*>(QString::number(id))->text(); }
     static QListWidget* List(QDialog& s, int id) { return s.findChild<QListWidget*>(QString::number(id)); }
@@ -121,7 +116,7 @@ TEST_F(PressureScreens, TheReadingOpensSplitAndTheListsHoldFourFigureHectopascal
 
 TEST_F(PressureScreens, EachKeystrokeOfTheReadingReducesItAgain) {
     CSeaSurfacePressureDlg screen(app, {"1010.0", 0, "", "", "15.0"});
-    Show(screen);
+    ShowActive(screen);
     QComboBox* whole = Box(screen, kWhole);
     whole->setFocus(Qt::TabFocusReason);
     whole->lineEdit()->selectAll();
@@ -146,7 +141,7 @@ TEST_F(PressureScreens, LettersInAReadingListAreRefusedAsTheOfficerLeavesIt) {
         SCOPED_TRACE(row.message);
         boxes.shown.clear();
         CSeaSurfacePressureDlg screen(app, {"1010.0", 0, "", "", "15.0"});
-        Show(screen);
+        ShowActive(screen);
         QComboBox* box = Box(screen, row.box);
         box->setFocus(Qt::TabFocusReason);
         box->setEditText(row.text);
@@ -159,7 +154,7 @@ TEST_F(PressureScreens, LettersInAReadingListAreRefusedAsTheOfficerLeavesIt) {
     // On the way to Cancel nothing is said.
     boxes.shown.clear();
     CSeaSurfacePressureDlg screen(app, {"1010.0", 0, "", "", "15.0"});
-    Show(screen);
+    ShowActive(screen);
     Box(screen, kWhole)->setFocus(Qt::TabFocusReason);
     Box(screen, kWhole)->setEditText("x");
     QTest::mouseClick(screen.control(kCancel), Qt::LeftButton);
@@ -395,7 +390,7 @@ TEST_F(PressureScreens, TheTendencyAmountIsCheckedAgainstTheChoice) {
 
 TEST_F(PressureScreens, LeavingTheAmountFormatsItOrTakesTheFocusBack) {
     CPresureTendencyDlg screen(app, {"4", "00.0"});
-    Show(screen);
+    ShowActive(screen);
     auto* amount = screen.findChild<QLineEdit*>(QString::number(kAmount));
     amount->setFocus(Qt::TabFocusReason);
     amount->setText("1.5");

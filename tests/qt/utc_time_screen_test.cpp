@@ -35,11 +35,6 @@ class UtcTimeScreen : public ScreenFixture {
         platform.clock.utc = {2012, 3, 3, 18, 20, 0};
     }
 
-    static void Show(QDialog& d) {
-        d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    }
     static QLineEdit* Year(CUTCTimeDlg1& s) { return static_cast<QLineEdit*>(s.control(kYear)); }
     static QComboBox* Box(CUTCTimeDlg1& s, int id) { return static_cast<QComboBox*>(s.control(id)); }
     static QPushButton* Button(CUTCTimeDlg1& s, int id) { return static_cast<QPushButton*>(s.control(id)); }
@@ -131,7 +126,7 @@ TEST_F(UtcTimeScreen, LeavingAFieldWithMoreThanFiguresShowsItsMessageAndKeepsThe
         SCOPED_TRACE(row.message);
         boxes.shown.clear();
         CUTCTimeDlg1 screen(app, {"2009", "02", "10", "06"});
-        Show(screen);
+        ShowActive(screen);
         QWidget* field = screen.control(row.field);
         field->setFocus(Qt::TabFocusReason);
         if (row.field == kYear)
@@ -149,7 +144,7 @@ TEST_F(UtcTimeScreen, PressingCancelLeavesWithoutAMessage) {
     for (int field : {kYear, kMonth, kDay}) {
         SCOPED_TRACE(field);
         CUTCTimeDlg1 screen(app, {"2009", "02", "10", "06"});
-        Show(screen);
+        ShowActive(screen);
         screen.control(field)->setFocus(Qt::TabFocusReason);
         if (field == kYear)
             Year(screen)->setText("20a9");
@@ -163,7 +158,7 @@ TEST_F(UtcTimeScreen, PressingCancelLeavesWithoutAMessage) {
 
 TEST_F(UtcTimeScreen, EscapeClosesWithoutAMessageAboutTheFieldLeft) {
     CUTCTimeDlg1 screen(app, {"2009", "02", "10", "06"});
-    Show(screen);
+    ShowActive(screen);
     Box(screen, kDay)->setFocus(Qt::TabFocusReason);
     Box(screen, kDay)->setEditText("x");
     QTest::keyClick(Box(screen, kDay), Qt::Key_Escape);
@@ -175,7 +170,7 @@ TEST_F(UtcTimeScreen, EscapeClosesWithoutAMessageAboutTheFieldLeft) {
 TEST_F(UtcTimeScreen, PressingHelpSkipsTheYearCheckButNotTheMonths) {
     {
         CUTCTimeDlg1 screen(app, {"2009", "02", "10", "06"});
-        Show(screen);
+        ShowActive(screen);
         Year(screen)->setFocus(Qt::TabFocusReason);
         Year(screen)->setText("20a9");
         QTest::mouseClick(Button(screen, kHelp), Qt::LeftButton);
@@ -183,7 +178,7 @@ TEST_F(UtcTimeScreen, PressingHelpSkipsTheYearCheckButNotTheMonths) {
         EXPECT_EQ(help.opened.size(), 1u);
     }
     CUTCTimeDlg1 screen(app, {"2009", "02", "10", "06"});
-    Show(screen);
+    ShowActive(screen);
     Box(screen, kMonth)->setFocus(Qt::TabFocusReason);
     Box(screen, kMonth)->setEditText("x");
     boxes.Expect("Invalid month", kResultOk);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QTest>
 #include <functional>
 
 #include "app/CDeruridaApp.h"
@@ -38,6 +39,13 @@ class ScreenFixture : public ::testing::Test {
         b->click();
     }
     static QComboBox* Box(QDialog& s, int id) { return s.findChild<QComboBox*>(QString::number(id)); }
+    // Shows a screen modelessly and waits until it is the active window, as
+    // the officer's typing needs.
+    static void ShowActive(QDialog& d) {
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
     static bool Checked(QDialog& s, int id) {
         return s.findChild<QAbstractButton*>(QString::number(id))->isChecked();
     }

@@ -52,4 +52,24 @@ inline FixedShipData EveryFieldOpen() {
     return fixed;
 }
 
+// The test ship as the fixed data screen shows it with every value filled:
+// an automatic station and its maker, the last barometer check, the deck
+// cargo and load line, SST by bucket, readings in half degrees and the
+// humidity in tenths of a per cent, in ballast.
+inline FixedShipData EveryFixedValueFilled() {
+    FixedShipData fixed = EveryFieldOpen();
+    fixed.AwsFitted = 1;
+    fixed.AwsManufacturer = "MARINE SENSORS CO.";
+    fixed.CheckDate = "2013/04/01";
+    fixed.CheckPort = "KOBE";
+    fixed.LoadState = 1;
+    fixed.SstMethod = 2;
+    fixed.SstMethodInUse = 2;
+    fixed.DeckCargoHeight = "07";
+    fixed.LoadLineDeparture = "+05";
+    fixed.HumidityUnit = 0.1;
+    fixed.TemperatureUnit = 0.5;
+    return fixed;
+}
+
 }  // namespace testship

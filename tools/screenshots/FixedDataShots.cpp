@@ -8,43 +8,17 @@
 #include "app/CDeruridaApp.h"
 #include "app/FixedDataFile.h"
 #include "app/qt/CFixDataDlg.h"
+#include "tests/support/TestShip.h"
 #include "tools/screenshots/ShotRegistry.h"
 
 namespace {
 
-FixedShipData TwoStateShip() {
-    FixedShipData f;
-    f.CallSign = "JGQH";
-    f.ImoNumber = "9074729";
-    f.AwsFitted = 1;
-    f.AwsManufacturer = "MARINE SENSORS CO., LTD.";
-    f.CheckDate = "2013/04/01";
-    f.CheckPort = "KOBE";
-    f.CardType = 0;
-    f.InstrumentCorrection = "+00.3";
-    f.LoadState = 0;
-    f.HeightFullLoad = "18";
-    f.CorrectionFullLoad = "+02.4";
-    f.HeightInBallast = "24";
-    f.CorrectionInBallast = "+03.1";
-    f.VosClimStatus = 0;
-    f.DeckCargoHeight = "07";
-    f.LoadLineDeparture = "+05";
-    f.HumidityMethod = 0;
-    f.HumidityUnit = 0.1;
-    return f;
-}
-
+// The test ship with a card of one total correction, checked at Yokohama.
 FixedShipData SingleValueShip() {
-    FixedShipData f;
-    f.CallSign = "7JDA";
+    FixedShipData f = testship::FixedData();
     f.CheckDate = "2012/10/15";
     f.CheckPort = "YOKOHAMA";
-    f.CardType = 1;
     f.TotalCorrection = "+01.5";
-    f.WindInput = 0;
-    f.WindMethod = 0;
-    f.SstMethod = 1;
     return f;
 }
 
@@ -63,7 +37,7 @@ void ShotFixedDataScreen(CDeruridaApp& app, const QString& folder) {
     QTemporaryDir tmp;
     const std::string root = tmp.path().toStdString() + "/";
     const DateTime today{2013, 11, 28};
-    WriteFixedDataFile(root + "two-states.dat", TwoStateShip(), today);
+    WriteFixedDataFile(root + "two-states.dat", testship::EveryFixedValueFilled(), today);
     WriteFixedDataFile(root + "single.dat", SingleValueShip(), today);
     app.settings.ReportFolder = "/home/officer/zerudi/data/reports/";
     app.settings.LogbookFolder = "/home/officer/zerudi/data/logbook/";

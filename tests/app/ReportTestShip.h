@@ -9,7 +9,7 @@
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
 #include "app/ReportSaver.h"
-#include "core/observation_examples.h"
+#include "core/ObservationExamples.h"
 #include "platform/fake/FakeObservationFiles.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/ScriptedPresenter.h"
