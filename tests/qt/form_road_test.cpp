@@ -30,6 +30,7 @@
 #include "support/ScreenScript.h"
 #include "support/TempDir.h"
 #include "support/TestFormWindow.h"
+#include "tests/form/DriftCard.h"
 
 namespace {
 
@@ -438,3 +439,98 @@ TEST(FormRoad, TheTrueWindPickedOnItsScreenReachesTheSavedReport) {
 }
 
 }  // namespace
+
+// The drift and the lost tendency the officers met on the window, with the
+// card of two rows at full load: 1012.4 hPa at a dry bulb of 18.5 degC goes
+// out as 40151 at every Save, and an Exit that saves after a change keeps the
+// characteristic a of the tendency (52015).
+namespace drifting {
+
+// Types text into the field the focus is in and leaves it with Tab.
+void TypeAndTab(Road& r, const char* text) {
+    auto* edit = qobject_cast<QLineEdit*>(r.window->focusWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// The observation down the form, with the drift's reading and dry bulb in
+// place of the road's own.
+void WalkWith(Road& r, const char* reading, const char* dryBulb) {
+    Walk(r,
+         [&](const Typed& t) {
+             if (t.id != fid::Barometer && t.id != fid::AirTemp) return false;
+             TypeAndTab(r, t.id == fid::Barometer ? reading : dryBulb);
+             return true;
+         },
+         {}, {fid::FullLoad});
+}
+
+// A menu command that saves, the findings screen answered "Save as".
+void SaveThrough(Road& r, int command) {
+    ScreenScript screens;
+    screens.Then("207", [](QWidget& screen) { screen.findChild<QAbstractButton*>("2301")->click(); });
+    r.window->menuAction(command)->trigger();
+    EXPECT_TRUE(screens.Done());
+    EXPECT_TRUE(r.presenter.Done());
+}
+
+}  // namespace drifting
+
+TEST(FormRoad, RepeatedSavesAndAnExitSaveOnTheWindowSendThePressureAndTendencyAsTyped) {
+    using namespace drifting;
+    Road r([](CDeruridaApp& app) { drift::SetCard(app.fixedData, drift::kCardCases[0]); });
+    ASSERT_NO_FATAL_FAILURE(WalkWith(r, "1012.4", "18.5"));
+    r.presenter.shown.clear();
+    SaveThrough(r, 32794);
+    const std::string report = ReadBytes(r.app.settings.ReportFolder + "13112812.tlx");
+    EXPECT_NE(report.find(" 40151 52015 "), std::string::npos) << report;
+    auto* reading = qobject_cast<QLineEdit*>(r.window->control(fid::Barometer));
+    EXPECT_EQ(reading->text(), QStringLiteral("1012.4"));
+
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        r.presenter.Expect(r.app.LoadText(33344), kResultYes);  // replace the report of 12 UTC
+        SaveThrough(r, 32794);
+        EXPECT_EQ(reading->text(), QStringLiteral("1012.4"));
+        EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), report);
+    }
+    const std::string logbook = ReadBytes(r.app.settings.LogbookFolder + "immt5.log");
+    ASSERT_EQ(logbook.size(), 3u * 174u);
+    EXPECT_EQ(logbook.substr(174, 174), logbook.substr(0, 174));
+    EXPECT_EQ(logbook.substr(348), logbook.substr(0, 174));
+
+    // A new sea temperature, then Exit: Yes, save; Yes, replace. The officer's
+    // click into the field makes the form the active window again.
+    r.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r.window.get()));
+    r.window->control(fid::SeaTemp)->setFocus(Qt::MouseFocusReason);
+    ASSERT_NO_FATAL_FAILURE(TypeAndTab(r, "19.0"));
+    r.presenter.Expect(r.app.LoadText(33206), kResultOk);
+    r.presenter.Expect(r.app.LoadText(33344), kResultYes);
+    SaveThrough(r, 32793);
+    std::string expected = report;
+    expected.replace(expected.find(" 00180 "), 7, " 00190 ");
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), expected);
+    EXPECT_EQ(r.window->logic().record.a, "2");
+    const std::string last = ReadBytes(r.app.settings.LogbookFolder + "immt5.log").substr(3 * 174);
+    EXPECT_EQ(last, LogbookLine(r));
+}
+
+// Save asked the sea-level question 36004 twice with a card of two rows: on
+// leaving the reading, and then at Save both in the barometer's final check
+// and in the dry bulb's; a No the second time stopped the save.
+TEST(FormRoad, TheSeaLevelQuestionIsAskedOnceMoreAtSaveOnTheWindow) {
+    using namespace drifting;
+    Road r([](CDeruridaApp& app) { drift::SetCard(app.fixedData, drift::kCardCases[0]); });
+    // On leaving the reading, and on leaving the dry bulb, which reduces it anew.
+    r.presenter.Expect(r.app.LoadText(36004), kResultYes);
+    r.presenter.Expect(r.app.LoadText(36004), kResultYes);
+    ASSERT_NO_FATAL_FAILURE(WalkWith(r, "921.0", "15.2"));
+    r.presenter.Expect(r.app.LoadText(36004), kResultYes);  // the barometer's final check, once
+    SaveThrough(r, 32794);
+    const std::string report = ReadBytes(r.app.settings.ReportFolder + "13112812.tlx");
+    EXPECT_NE(report.find(" 4"), std::string::npos) << report;
+    EXPECT_EQ(ReadBytes(r.app.settings.LogbookFolder + "immt5.log").size(), 174u);
+}

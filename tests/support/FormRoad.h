@@ -25,11 +25,14 @@ namespace formroad {
 // The test ship (psychrometer, anemometer, card type 1) with its report and
 // logbook folders made, its form open, shown and active on 28 November 2013
 // at 11:50 UTC: the observation of 12 UTC.
+// adjust: what this ship has of its own (its card), before its files are
+// written.
 struct Road : TestFormWindow {
-    Road()
-        : TestFormWindow(0, true, [](CDeruridaApp& app) {
+    explicit Road(const std::function<void(CDeruridaApp&)>& adjust = {})
+        : TestFormWindow(0, true, [&adjust](CDeruridaApp& app) {
               std::filesystem::create_directories(app.settings.ReportFolder);
               std::filesystem::create_directories(app.settings.LogbookFolder);
+              if (adjust) adjust(app);
           }) {
         Open(true);
     }
@@ -104,12 +107,16 @@ inline const std::string kExpectedReport =
 // Down the form with Tab, typing each stop's text; pick, when it returns
 // true for a stop, has entered that element another way (a screen) and left
 // the focus on the next stop; the stops of entered are passed over, filled
-// by a screen that took the focus beyond them.
+// by a screen that took the focus beyond them; the stops of kept, which this
+// ship has and the test ship has not (the loading state of a card with
+// heights), are left as they are.
 inline void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {},
-                 std::initializer_list<int> entered = {}) {
+                 std::initializer_list<int> entered = {}, std::initializer_list<int> kept = {}) {
     for (const Typed& t : kObservation) {
         if (std::find(entered.begin(), entered.end(), t.id) != entered.end()) continue;
         SCOPED_TRACE(t.id);
+        while (std::find(kept.begin(), kept.end(), r.focusId()) != kept.end())
+            QTest::keyClick(r.window->focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(r.focusId(), t.id) << "Tab did not lead to the field of " << t.text;
         if (pick && pick(t)) continue;
         QWidget* stop = r.window->focusWidget();
@@ -121,7 +128,9 @@ inline void Walk(Road& r, const std::function<bool(const Typed&)>& pick = {},
         }
         QTest::keyClick(stop, Qt::Key_Tab);
     }
-    EXPECT_TRUE(r.presenter.shown.empty()) << r.presenter.shown.front().message;
+    // A box the script did not expect has failed the test already; the ones
+    // it expected have all come.
+    EXPECT_TRUE(r.presenter.Done());
 }
 
 // The Save command; the findings screen lists the missing course and speed
