@@ -108,6 +108,30 @@ TEST(SaveLimits, ASaveFitsInLittleMemoryWhateverTheLogbooksSize) {
     EXPECT_TRUE(fs::exists(root / "tlx/13112812.tlx"));
 }
 
+// Temporary files of a writer killed before its rename filled a small medium
+// until saves failed. A save first removes those of programs no longer
+// running from the report and logbook folders, and nothing else.
+TEST(SaveLimits, ASaveRemovesTheTemporaryFilesOfAKilledProgramOnly) {
+    TempDir root;
+    const std::string log = root / "log/";
+    RealShip ship(root.path(), log);
+    const std::string tlx = ship.app.settings.ReportFolder;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
+    const std::vector<std::string> stale = {tlx + ".13112809.tlx.tmp" + dead + "-0",
+                                            log + ".immt5.log.tmp" + dead + "-3"};
+    const std::vector<std::string> kept = {tlx + ".13112806.tlx.tmp" + alive + "-7", tlx + "13112806.tlx",
+                                           log + "immt5.log.torn", log + "notes.tmp" + dead + "-1"};
+    for (const auto& p : stale) WriteBytes(p, std::string(4096, 'x'));
+    for (const auto& p : kept) WriteBytes(p, "x");
+    ASSERT_EQ(ship.realSaver.SaveReportAndLogbook(0), kSaved);
+    for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_EQ(fs::file_size(log + "immt5.log"), 174u);
+}
+
 // A save needed room for a whole copy of the logbook: a 520 KB logbook on a
 // medium with 200 KB free refused a 174-byte record. On a small tmpfs with
 // little more than one record free the record goes in; on a full one the
