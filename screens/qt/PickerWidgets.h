@@ -3,14 +3,20 @@
 // a list refilled without telling the screen a line was chosen, the editable
 // lists of the reading screens and their refusal.
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "app/CDeruridaApp.h"
@@ -28,11 +34,46 @@ inline void FitListHeight(QListWidget* list, int rows) {
     list->setFixedHeight(row * rows + 2 * list->frameWidth() + 4);
 }
 
+// The family Qt draws Japanese text of font in, found by laying out a kana.
+inline QString JapaneseFamilyFor(const QFont& font) {
+    QTextLayout layout(QStringLiteral("\u3042"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.front().rawFont().familyName();
+}
+
+// A Japanese code line that begins with its figures after kana ("18-19
+// スコール") has its figures drawn in the Japanese font, one that begins
+// with kanji in the Latin font: the figures of one list would differ in size.
+// A list of Japanese lines is drawn in the Japanese font throughout.
+inline void FitListFont(QListWidget* list, const QStringList& lines) {
+    // Kana and kanji; not the ideographic space, which English lines may hold.
+    const bool japanese = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return std::any_of(line.begin(), line.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= 0x3040 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) ||
+                   (u >= 0xff61 && u <= 0xff9f);
+        });
+    });
+    // The list's own font, kept for its English lines.
+    static const char* const kOwnFont = "zerudiOwnFont";
+    if (!list->property(kOwnFont).isValid()) list->setProperty(kOwnFont, list->font());
+    QFont font = list->property(kOwnFont).value<QFont>();
+    if (japanese) {
+        const QString family = JapaneseFamilyFor(font);
+        if (!family.isEmpty()) font.setFamilies({family});
+    }
+    list->setFont(font);
+}
+
 // Replaces the lines of list and makes row current (none for -1), with the
 // list's signals held so the refill is not taken for the officer's choice.
 inline void RefillList(QListWidget* list, const QStringList& lines, int row) {
     const bool was = list->blockSignals(true);
     list->clear();
+    FitListFont(list, lines);
     list->addItems(lines);
     list->setCurrentRow(row);
     if (row < 0) list->clearSelection();

@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
+#include <set>
 
 #include "app/CDeruridaApp.h"
 #include "app/FileStartupSteps.h"
@@ -294,6 +298,36 @@ TEST_F(WeatherSeaPickers, CaptionsAndListsFollowTheLanguageSwitch) {
         EXPECT_EQ(List(weather, 1248)->currentItem()->text(), Text(33338));
         EXPECT_EQ(List(ci, 1246)->currentItem()->text(), Text(language ? 33047 : 33067));
         EXPECT_EQ(List(stage, 1249)->currentItem()->text(), Text(language ? 33022 : 33075));
+    }
+}
+
+// The Japanese group lines of present weather began with their figures in
+// two fonts: after kana ("18-19 スコール") in the Japanese one, after kanji
+// in the Latin one. Every line's figures are drawn in one font, and after a
+// switch back the English lines are in the list's own font again.
+TEST_F(WeatherSeaPickers, TheFiguresOfEveryCodeLineAreDrawnInOneFont) {
+    CNowWeatherDlg weather(app, {"25"});
+    QListWidget* groups = List(weather, 1247);
+    const QFont own = groups->font();
+    const auto figureFamilies = [groups] {
+        std::set<QString> families;
+        for (int i = 0; i < groups->count(); ++i) {
+            QTextLayout layout(groups->item(i)->text(), groups->font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            families.insert(layout.glyphRuns(0, 2).front().rawFont().familyName());
+        }
+        return families;
+    };
+    for (int language : {1, 0, 1, 0}) {
+        SCOPED_TRACE(language);
+        Switch(language);
+        ASSERT_GT(groups->count(), 8);
+        EXPECT_EQ(figureFamilies().size(), 1u);
+        if (language == 0) {
+            EXPECT_EQ(groups->font(), own);
+        }
     }
 }
 
