@@ -22,8 +22,11 @@ TemperatureFigures figuresOf(const std::string& formatted, const char* negativeS
                              const char* positiveSign) {
     TemperatureFigures f;
     f.display = TemperatureDisplayText(formatted);
-    f.sign = !f.display.empty() && f.display[0] == '-' ? negativeSign : positiveSign;
     f.figures = tenthsFigures(f.display);
+    // A value just below zero is written "-0.0"; zero is coded as positive.
+    const bool negative = !f.display.empty() && f.display[0] == '-' && f.figures != "000";
+    if (!negative && !f.display.empty() && f.display[0] == '-') f.display.erase(0, 1);
+    f.sign = negative ? negativeSign : positiveSign;
     return f;
 }
 

@@ -41,8 +41,9 @@ struct TypedTemperature {
 
 TypedTemperature typedTemperature(const std::string& text) {
     TypedTemperature t;
-    t.negative = !text.empty() && text[0] == '-';
     t.tenths = static_cast<int>(std::floor(std::fabs(LeadingDouble(text)) * 10.0 + 0.5));
+    // "-0.0" is zero, and zero is coded as positive.
+    t.negative = !text.empty() && text[0] == '-' && t.tenths > 0;
     t.display = (t.negative ? "-" : "") + FormatInt(t.tenths / 10, 2, true) + "." + FormatInt(t.tenths % 10);
     t.sign = t.negative ? "1" : "0";
     t.figures = FormatInt(t.tenths, 3, true);
@@ -370,8 +371,7 @@ bool checkSeaTemperature(CDeruridaDlg& form) {
     const double value = LeadingDouble(t);
     // Sea water freezes near -2 degC; above 37 degC is no open sea.
     if (value < -2.0 || value > 37.0) return form.Refuse(fid::SeaTemp, msg::SeaTempOutOfRange);
-    TypedTemperature sst = typedTemperature(t);
-    if (sst.tenths == 0) sst = typedTemperature("0.0");  // -0.0 is zero, not below it
+    const TypedTemperature sst = typedTemperature(t);
     r.Ss = seaTemperatureIndicator(form.app().fixedData.SstMethodInUse, sst.negative);
     r.TwTwTw = sst.figures;
     form.text[fid::SeaTemp] = sst.display;

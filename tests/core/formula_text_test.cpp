@@ -39,6 +39,7 @@ TEST(DewPointFigures, SnTdAndTdTdTd) {
         {"negative: SnTd 1, the figures without the sign", -5.3, "-05.3", "1", "053"},
         {"below -10", -12.46, "-12.5", "1", "125"},
         {"zero", 0.0, "00.0", "0", "000"},
+        {"just below zero is written zero, and zero is positive", -0.04, "00.0", "0", "000"},
         {"rounded to tenths as printf does", 9.96, "10.0", "0", "100"},
         {"no result: nothing to store", kFormulaNoResult, "", "", ""},
     };
@@ -62,6 +63,7 @@ TEST(ComputedWetBulbFigures, SwAndTbTbTb) {
         {"one integer figure: leading zero", 3.2, "03.2", "5", "032"},
         {"negative computed: Sw 6", -0.4, "-00.4", "6", "004"},
         {"zero is positive", 0.0, "00.0", "5", "000"},
+        {"just below zero is written zero, and zero is positive", -0.04, "00.0", "5", "000"},
         {"no result: nothing to store", kFormulaNoResult, "", "", ""},
     };
     for (const Row& row : rows) {

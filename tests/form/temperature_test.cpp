@@ -32,6 +32,9 @@ TEST(TemperatureChecks, TypedTemperaturesAreNormalisedOrRefusedWithTheFieldsMess
         {"a blank inside is refused", fid::AirTemp, "1 2", 35029, "", "", ""},
         {"the wet bulb has its own message", fid::WetBulb, "x", 35031, "", "", ""},
         {"wet bulb below zero", fid::WetBulb, "-0.4", 0, "-00.4", "1", "004"},
+        {"minus zero is zero, which is positive", fid::AirTemp, "-0.0", 0, "00.0", "0", "000"},
+        {"minus zero cut from -0.04", fid::AirTemp, "-0.04", 0, "00.0", "0", "000"},
+        {"a wet bulb of minus zero", fid::WetBulb, "-0", 0, "00.0", "0", "000"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -285,6 +288,35 @@ TEST(TemperatureChecks, TheHygrometerGivesTheWetBulbAndHumidityOfTheCoreFormulas
         ASSERT_TRUE(ship.Enter(fid::DewPoint, ""));
         EXPECT_EQ(ship.form.record.TbTbTb + ship.form.record.TdTdTd, "");
         EXPECT_EQ(ship.view.Text(fid::G8SwTbTbTb), "8****");
+    }
+}
+
+TEST(TemperatureChecks, ADewPointOrWetBulbWorkedOutJustBelowZeroIsZeroAndPositive) {
+    // Both are written with one decimal: -0.04 degC is written 0.0, and zero
+    // takes the sign of the positive values in 2SnTdTdTd, 8SwTbTbTb and the logbook.
+    {
+        SCOPED_TRACE("psychrometer 0.7 and 0.4 degC give a dew point of -0.0x");
+        CheckedShip ship;
+        ship.openNewObservation();
+        ASSERT_TRUE(ship.Enter(fid::AirTemp, "0.7"));
+        ASSERT_TRUE(ship.Enter(fid::WetBulb, "0.4"));
+        EXPECT_LT(DewPointPsychro(0.7, 0.4, 1013.2), 0.0);
+        EXPECT_EQ(ship.form.record.SnTd + ship.form.record.TdTdTd, "0000");
+        EXPECT_EQ(ship.view.Text(fid::G2SnTdTdTd), "20000");
+        std::string line;
+        ASSERT_TRUE(ship.form.record.BuildLogbookRecord(ship.app.fixedData, ship.app.items, line));
+        EXPECT_EQ(line.substr(33, 4), "5000");  // positive computed dew point
+    }
+    {
+        SCOPED_TRACE("hygrometer 0.0 and -0.1 degC give a wet bulb of -0.0x");
+        CheckedShip ship;
+        ship.app.fixedData.DewPointMethod = 0;
+        ship.openNewObservation();
+        ASSERT_TRUE(ship.Enter(fid::DryBulb, "0.0"));
+        ASSERT_TRUE(ship.Enter(fid::DewPoint, "-0.1"));
+        EXPECT_LT(WetBulb(0.0, -0.1, 1013.2), 0.0);
+        EXPECT_EQ(ship.form.record.Sw + ship.form.record.TbTbTb, "5000");
+        EXPECT_EQ(ship.view.Text(fid::G8SwTbTbTb), "85000");
     }
 }
 
