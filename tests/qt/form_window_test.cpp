@@ -443,3 +443,20 @@ TEST(FormWindow, SaveShowsTheFindingsScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The psychrometer's 0.7 and 0.4 degC give a dew point a few hundredths
+// below zero, written 0.0: the panel shows it as zero, which is positive.
+TEST(FormWindow, ADewPointJustBelowZeroShowsAsPositiveZeroInThePanel) {
+    FormWindow f;
+    f.type(fid::AirTemp, "0.7");
+    f.key(Qt::Key_Tab);
+    f.type(fid::WetBulb, "0.4");
+    f.key(Qt::Key_Tab);
+    EXPECT_EQ(f.edit(fid::G2SnTdTdTd)->text().toStdString(), "20000");
+    EXPECT_EQ(f.edit(fid::G1SnTTT)->text().toStdString(), "10007");
+    EXPECT_TRUE(f.presenter.Done());
+}
+
+}  // namespace
