@@ -43,7 +43,14 @@ bool SaveCommand::errorSet() const {
 void SaveCommand::Save() {
     // Taking the focus runs the check of the field the officer was in, so
     // that what was typed last counts before anything is written.
-    m_form.view().focusField(fid::Tendency);
+    IFormView& view = m_form.view();
+    const int left = view.Focus();
+    view.focusField(fid::Tendency);
+    // That check refused what was typed, or the officer answered No to its
+    // question: the focus stands in the field again. The Save stops there, or
+    // the batch of checks below would send the field's last accepted value
+    // (or a value out of range) while the form shows what is to be corrected.
+    if (left != 0 && left != fid::Tendency && view.Enabled(fid::Tendency) && view.Focus() == left) return;
     m_form.ClearStatus();  // what the last Save wrote is no news now
     m_form.menuCommand = true;
     // Only the final checks stop a save: a refusal in the field just left (or

@@ -530,3 +530,68 @@ TEST(SaveCommand, TheStatusLineSaysWhatASaveWrote) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: a Save from a field whose text its check had just refused (or whose
+// question the officer answered No) went on: the batch of checks then sent
+// the field's last accepted value, or a value out of range (a true wind of
+// 1000 knots as 999), while the form showed the text to be corrected. The
+// Save stops in that field with its message, and writes nothing.
+TEST(SaveCommand, ASaveFromAFieldToBeCorrectedStopsThereAndWritesNothing) {
+    struct Row {
+        const char* name;
+        int windInput;  // 0: the ship enters the true wind
+        int field;
+        const char* accepted;
+        const char* typed;
+        int message;
+        int answer;
+    } rows[] = {
+        {"tendency of more than 25.0 hPa", 1, fid::TendencyAmount, "1.5", "30.0", 35027, kResultOk},
+        {"tendency of more than 15.0 hPa, No", 1, fid::TendencyAmount, "1.5", "20.0", 36005, kResultNo},
+        {"true wind of 1000 knots", 0, fid::TrueSpeed, "12", "1000", 35145, kResultOk},
+        {"true wind of more than 80 knots, No", 0, fid::TrueSpeed, "12", "85", 36003, kResultNo},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SavingShip ship([&row](FixedShipData& s) { s.WindInput = row.windInput; });
+        ship.TypeTimeAndPosition();
+        for (const auto& [id, text] : {std::pair{fid::Ds, "3"},
+                                       {fid::Vs, "5"},
+                                       {fid::Barometer, "1012.3"},
+                                       {fid::Tendency, "2"},
+                                       {fid::TendencyAmount, "1.5"}})
+            ship.Type(id, text);
+        if (row.windInput == 0) {
+            ship.Type(fid::TrueDir, "27");
+            ship.Type(fid::TrueSpeed, row.accepted);
+        }
+        ship.view.focusField(fid::Visibility);
+        ship.presenter.Expect(ship.Message(row.message), row.answer);
+        ship.Type(row.field, row.typed);
+        ship.view.focusField(fid::Visibility);
+        ASSERT_EQ(ship.view.focus, row.field);
+        ship.presenter.Expect(ship.Message(row.message), row.answer);  // the Save leaves the field
+        ship.save.Save();
+        EXPECT_TRUE(ship.presenter.Done());
+        EXPECT_EQ(ship.view.focus, row.field);
+        EXPECT_FALSE(ship.form.menuCommand);
+        EXPECT_FALSE(ship.form.silent);
+        EXPECT_FALSE(std::filesystem::exists(ship.app.settings.ReportFolder + "13112812.tlx"));
+        EXPECT_FALSE(std::filesystem::exists(ship.app.settings.LogbookFolder + "immt5.log"));
+
+        // Corrected, the next Save writes what the form shows.
+        ship.Type(row.field, row.accepted);
+        ship.findings.answers = {1};
+        ship.save.Save();
+        EXPECT_TRUE(ship.presenter.Done());
+        const std::string report = ship.ReportFile("13112812.tlx");
+        EXPECT_NE(report.find(" 52015 "), std::string::npos) << report;
+        if (row.windInput == 0) {
+            EXPECT_NE(report.find(" /2712 "), std::string::npos) << report;
+        }
+    }
+}
+
+}  // namespace

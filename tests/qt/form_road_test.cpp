@@ -534,3 +534,30 @@ TEST(FormRoad, TheSeaLevelQuestionIsAskedOnceMoreAtSaveOnTheWindow) {
     EXPECT_NE(report.find(" 4"), std::string::npos) << report;
     EXPECT_EQ(ReadBytes(r.app.settings.LogbookFolder + "immt5.log").size(), 174u);
 }
+
+// A Save from a field whose text was just refused stopped nowhere: the batch
+// of checks sent the last accepted amount (52015) while the form showed the
+// refused 30.0 hPa. On the window the Save stops in that field, writes
+// nothing, and the corrected amount then goes out.
+TEST(FormRoad, ASaveFromARefusedFieldStopsInItAndWritesNothing) {
+    Road r;
+    ASSERT_NO_FATAL_FAILURE(Walk(r));
+    r.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(r.window.get()));
+    r.window->control(fid::TendencyAmount)->setFocus(Qt::MouseFocusReason);
+    r.presenter.Expect(r.app.LoadText(35027), kResultOk);
+    ASSERT_NO_FATAL_FAILURE(drifting::TypeAndTab(r, "30.0"));
+    ASSERT_EQ(r.focusId(), fid::TendencyAmount);
+    r.presenter.Expect(r.app.LoadText(35027), kResultOk);  // the Save leaves the field
+    r.window->menuAction(32794)->trigger();
+    EXPECT_TRUE(r.presenter.Done());
+    EXPECT_EQ(r.focusId(), fid::TendencyAmount);
+    EXPECT_FALSE(std::filesystem::exists(r.app.settings.ReportFolder + "13112812.tlx"));
+    EXPECT_FALSE(std::filesystem::exists(r.app.settings.LogbookFolder + "immt5.log"));
+
+    auto* amount = qobject_cast<QLineEdit*>(r.window->control(fid::TendencyAmount));
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("1.5"));
+    drifting::SaveThrough(r, 32794);
+    EXPECT_EQ(ReadBytes(r.app.settings.ReportFolder + "13112812.tlx"), kExpectedReport);
+}
