@@ -1,6 +1,5 @@
 #include "form/PositionChecks.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +8,7 @@
 #include "core/Navigation.h"
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
 #include "resources/MessageIds.h"
@@ -29,13 +29,9 @@ std::string figures(const std::string& group, std::size_t first, std::size_t cou
 // Whether the previous report gave its position: the quadrant and the
 // figures of latitude and longitude, none of them left out ("*").
 bool givesPosition(const std::string& group99LaLaLa, const std::string& groupQcLoLoLoLo) {
-    const auto digits = [](const std::string& text) {
-        return !text.empty() &&
-               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
     const std::string qc = figures(groupQcLoLoLoLo, 0, 1);
-    return figures(group99LaLaLa, 2, 3).size() == 3 && digits(figures(group99LaLaLa, 2, 3)) &&
-           figures(groupQcLoLoLoLo, 1, 4).size() == 4 && digits(figures(groupQcLoLoLoLo, 1, 4)) &&
+    return figures(group99LaLaLa, 2, 3).size() == 3 && AllDigits(figures(group99LaLaLa, 2, 3)) &&
+           figures(groupQcLoLoLoLo, 1, 4).size() == 4 && AllDigits(figures(groupQcLoLoLoLo, 1, 4)) &&
            (qc == "1" || qc == "3" || qc == "5" || qc == "7");
 }
 
