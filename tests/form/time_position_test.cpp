@@ -98,6 +98,30 @@ TEST(TimePositionChecks, TheYearIsThisYearOrLast) {
     }
 }
 
+// Fault: the form opened before New Year kept refusing the new year: an
+// officer who saved the report of 21 UTC on 31 December and stayed in the
+// program could not enter the observation of 00 UTC on 1 January, which the
+// year check refused as "next year" until the program was started again.
+TEST(TimePositionChecks, TheNewYearCountsInAFormOpenedLastYear) {
+    CheckedShip ship;
+    ship.platform.clock.utc = DateTime{2013, 12, 31, 20, 50, 0};
+    ship.openNewObservation();
+    ASSERT_EQ(ship.view.Text(fid::Year), "2013");
+    ASSERT_EQ(ship.view.Text(fid::Hour), "21");
+    // Still New Year's Eve on the clock: next year is refused as before.
+    ship.presenter.Expect("\"2011<YEAR<=2013\"", kResultOk);
+    EXPECT_FALSE(ship.Enter(fid::Year, "2014"));
+    // 23:50 UTC: the observation is the one of 00 UTC on 1 January 2014.
+    ship.platform.clock.utc = DateTime{2013, 12, 31, 23, 50, 0};
+    EXPECT_TRUE(ship.Enter(fid::Year, "2014"));
+    EXPECT_EQ(ship.form.record.Year, "2014");
+    EXPECT_TRUE(ship.Enter(fid::Year, "2013")) << "the year before stays open";
+    ship.platform.clock.utc = DateTime{2014, 1, 1, 5, 50, 0};
+    ship.presenter.Expect("\"2012<YEAR<=2014\"", kResultOk);
+    EXPECT_FALSE(ship.Enter(fid::Year, "2015"));
+    EXPECT_TRUE(ship.presenter.Done());
+}
+
 TEST(TimePositionChecks, TheDayMustExistInTheGregorianCalendar) {
     struct Row {
         const char* name;
