@@ -320,6 +320,48 @@ TEST(TimePositionChecks, AChangedPositionEmptiesDs) {
     }
 }
 
+// Fault: a position or time typed in its group of the panel left the course
+// and speed made good of the old position: from 0 deg 30' N to 1 deg 00' N in
+// three hours the report still said 22200, a ship that had not moved.
+TEST(TimePositionChecks, AChangedPositionOrTimeInItsGroupEmptiesDs) {
+    struct Row {
+        const char* name;
+        int group;
+        const char* typed;  // nullptr: the group as it stands
+        const char* ds;
+    } rows[] = {
+        {"same latitude group", fid::G99LaLaLa, "99355", "3"},
+        {"new latitude group", fid::G99LaLaLa, "99360", ""},
+        {"same longitude group", fid::GQcLoLoLoLo, "11405", "3"},
+        {"new longitude group", fid::GQcLoLoLoLo, "11410", ""},
+        {"other hemisphere in the longitude group", fid::GQcLoLoLoLo, "71405", ""},
+        {"same time group", fid::GYYGGiw, nullptr, "3"},
+        {"new hour in the time group", fid::GYYGGiw, "28154", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckedShip ship;
+        ship.openNewObservation();
+        ship.view.checked[fid::LatN] = true;
+        ship.view.checked[fid::LonE] = true;
+        ship.Enter(fid::LatDeg, "35");
+        ship.Enter(fid::LatMin, "30");
+        ship.Enter(fid::LonDeg, "140");
+        ship.Enter(fid::LonMin, "30");
+        ship.Enter(fid::Ds, "3");
+        ASSERT_EQ(ship.form.record.Qc, "1");
+        ASSERT_EQ(ship.form.record.Ds, "3");
+        std::string typed = row.typed ? row.typed : ship.form.record.EncodeYYGGiw();
+        if (row.group == fid::GYYGGiw && row.typed) typed[4] = ship.form.record.EncodeYYGGiw()[4];
+        // The officer leaves the group for another field: its decoder runs.
+        ship.view.Type(row.group, typed);
+        ship.view.focus = fid::CloudHeight;
+        ship.form.OnLeave(row.group);
+        EXPECT_EQ(ship.form.record.Ds, row.ds);
+        EXPECT_TRUE(ship.presenter.shown.empty());
+    }
+}
+
 TEST(TimePositionChecks, ShipsMovementTakesOneCodeFigure) {
     CheckedShip ship;
     ship.openNewObservation();
