@@ -138,6 +138,11 @@ class CDeruridaDlg {
     // Where the report of three hours earlier is read; none: the real files.
     IObservationFiles* reportFiles = nullptr;
     int currentYear = 0;
+    // The year of the observation the clock stands at now (its synoptic
+    // hour, which may lie in the next year): the year check also accepts it
+    // and the year before, so that a form left open over New Year takes the
+    // new year.
+    int ObservationYearNow() const;
     // Set when the officer confirms a choice on the total-cloud or the
     // lowest-cloud screen: the N and Nh checks then fill the other cloud
     // fields even in a batch, and clear the flag.

@@ -13,6 +13,21 @@
 
 namespace {
 
+// The observation is for the nearest synoptic hour: past the half hour it
+// belongs to the next one, which may be tomorrow, next month or next year.
+DateTime synopticHourOf(DateTime now) {
+    if (now.minute > 30) {
+        if (++now.hour == 24) {
+            now.hour = 0;
+            if (++now.day > DaysInMonth(now.year, now.month)) {
+                now.day = 1;
+                if (++now.month > 12) now.month = 1, ++now.year;
+            }
+        }
+    }
+    return now;
+}
+
 bool fileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
@@ -192,18 +207,7 @@ void CDeruridaDlg::NewObservation() {
     record.iR = "4";
     DecodeAllGroups();
 
-    // The observation is for the nearest synoptic hour: past the half hour it
-    // belongs to the next one, which may be tomorrow, next month or next year.
-    DateTime now = m_app.platform().clock.utcNow();
-    if (now.minute > 30) {
-        if (++now.hour == 24) {
-            now.hour = 0;
-            if (++now.day > DaysInMonth(now.year, now.month)) {
-                now.day = 1;
-                if (++now.month > 12) now.month = 1, ++now.year;
-            }
-        }
-    }
+    const DateTime now = synopticHourOf(m_app.platform().clock.utcNow());
     text[fid::Year] = numtext::FormatInt(now.year);
     text[fid::Month] = numtext::FormatInt(now.month, 2, true);
     text[fid::Day] = numtext::FormatInt(now.day, 2, true);
@@ -213,4 +217,8 @@ void CDeruridaDlg::NewObservation() {
     DisplayGroup(fid::GYYGGiw);
     writeForm();
     writeForm();
+}
+
+int CDeruridaDlg::ObservationYearNow() const {
+    return synopticHourOf(m_app.platform().clock.utcNow()).year;
 }

@@ -51,6 +51,9 @@ bool decodeYYGGiw(CDeruridaDlg& form) {
         const int d = numtext::LeadingInt(yy);
         if (!AllDigits(yy) || d < 1 || d > days) return RefuseGroup(form, id);
     }
+    // A new observation time makes the course and speed made good stale, as
+    // it does typed in the day and hour fields: the re-check derives them anew.
+    if (!form.silent && (yy != r.YY || gg != r.GG)) r.Ds.clear();
     r.YY = yy;
     r.GG = gg;
     r.iw = iw;
@@ -111,6 +114,9 @@ bool decode99LaLaLa(CDeruridaDlg& form) {
     if (g.size() != 5 || !Figures(g, "*/") || g.compare(0, 2, "99") != 0 ||
         !degreesAndMinutes(g.substr(2, 2), g[4], 90, minutes))
         return RefuseGroup(form, id);
+    // A new position makes the course and speed made good stale, as it does
+    // typed in the position fields: the position check derives them anew.
+    if (!form.silent && (r.LaLa != g.substr(2, 2) || r.LaMinutes != minutes)) r.Ds.clear();
     r.LaLa = g.substr(2, 2);
     r.LaMinutes = minutes;
     PutField(form, fid::LatDeg, r.LaLa);
@@ -138,7 +144,10 @@ bool decodeQcLoLoLoLo(CDeruridaDlg& form) {
     if (g.size() != 5 || !Figures(g, "*/") || std::string_view("1357*").find(qc) == std::string_view::npos ||
         !degreesAndMinutes(g.substr(1, 3), g[4], 180, minutes))
         return RefuseGroup(form, id);
-    r.Qc = qc == '*' ? std::string() : std::string(1, qc);
+    const std::string quadrant = qc == '*' ? std::string() : std::string(1, qc);
+    if (!form.silent && (r.Qc != quadrant || r.LoLoLo != g.substr(1, 3) || r.LoMinutes != minutes))
+        r.Ds.clear();
+    r.Qc = quadrant;
     r.LoLoLo = g.substr(1, 3);
     r.LoMinutes = minutes;
     PutField(form, fid::LonDeg, r.LoLoLo);

@@ -8,6 +8,7 @@
 #include "core/Navigation.h"
 #include "core/NumberText.h"
 #include "form/CDeruridaDlg.h"
+#include "form/FieldTextRules.h"
 #include "form/FormFields.h"
 #include "form/PressureChecks.h"
 #include "resources/MessageIds.h"
@@ -23,6 +24,15 @@ double tenthsOf(const std::string& degrees, const std::string& minutes) {
 // characters, but a damaged report may hold fewer).
 std::string figures(const std::string& group, std::size_t first, std::size_t count) {
     return first < group.size() ? group.substr(first, count) : std::string();
+}
+
+// Whether the previous report gave its position: the quadrant and the
+// figures of latitude and longitude, none of them left out ("*").
+bool givesPosition(const std::string& group99LaLaLa, const std::string& groupQcLoLoLoLo) {
+    const std::string qc = figures(groupQcLoLoLoLo, 0, 1);
+    return figures(group99LaLaLa, 2, 3).size() == 3 && AllDigits(figures(group99LaLaLa, 2, 3)) &&
+           figures(groupQcLoLoLoLo, 1, 4).size() == 4 && AllDigits(figures(groupQcLoLoLoLo, 1, 4)) &&
+           (qc == "1" || qc == "3" || qc == "5" || qc == "7");
 }
 
 std::string withoutLineBreaks(std::string text) {
@@ -176,7 +186,9 @@ int CDeruridaDlg::LandCheck() {
 }
 
 bool CDeruridaDlg::PreviousPosition(int& longitude, int& latitude, int& quadrant) {
-    if (previous99LaLaLa.empty() || previousQcLoLoLoLo.empty()) return false;
+    // A report saved without its position is no position at 0 deg 0 deg:
+    // measured from there, every run would be too fast.
+    if (!givesPosition(previous99LaLaLa, previousQcLoLoLoLo)) return false;
     quadrant = numtext::LeadingInt(figures(previousQcLoLoLoLo, 0, 1));
     longitude = numtext::LeadingInt(figures(previousQcLoLoLoLo, 1, 3)) * 10 +
                 numtext::LeadingInt(figures(previousQcLoLoLoLo, 4, 1));

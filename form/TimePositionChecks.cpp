@@ -1,5 +1,6 @@
 // Checks of the observation time (YYGGiw), the ship's position (99LaLaLa,
 // QcLoLoLoLo) and the ship's movement over the past three hours (222DsVs).
+#include <algorithm>
 #include <string>
 
 #include "app/CDeruridaApp.h"
@@ -86,10 +87,11 @@ bool checkYear(CDeruridaDlg& form) {
     }
     const int y = numtext::LeadingInt(year);
     // This year, or last year for an observation of New Year's Eve entered
-    // after midnight UTC.
-    if (year.size() != 4 || !AllDigits(year) || (y != form.currentYear && y != form.currentYear - 1))
-        return refuseWithNumbers(form, fid::Year, msg::YearOutOfRange,
-                                 {form.currentYear - 2, form.currentYear});
+    // after midnight UTC; this year is also the one the clock has reached
+    // since the form was opened.
+    const int thisYear = std::max(form.currentYear, form.ObservationYearNow());
+    if (year.size() != 4 || !AllDigits(year) || (y != thisYear && y != thisYear - 1))
+        return refuseWithNumbers(form, fid::Year, msg::YearOutOfRange, {thisYear - 2, thisYear});
     form.text[fid::Year] = year;
     storeTimeElement(form, &Struct_Weather::Year, year);
     form.writeForm();

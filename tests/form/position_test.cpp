@@ -239,6 +239,13 @@ TEST(PositionChange, LatitudeAndLongitudePerHourHaveTheirLimits) {
         {"across the date line the short way round", "99300", "71795", "30", "00", "179", "30", 0},
         {"no previous report", "", "", "33", "00", "140", "00", 0},
         {"a previous report without its position figures", "99***", "1****", "0", "30", "0", "30", 0},
+        // A report saved without the position says nothing of where the ship
+        // was: it is no position at 0 deg 0 deg to measure the run from.
+        {"a previous report without its position, far from 0 deg 0 deg", "99***", "*****", "30", "00", "145",
+         "00", 0},
+        {"a previous report without its latitude", "99***", "11450", "30", "00", "145", "00", 0},
+        {"a previous report without its longitude", "99300", "1****", "30", "00", "145", "00", 0},
+        {"a previous report without its quadrant", "99300", "*1450", "30", "00", "145", "00", 0},
     };
     for (const Change& row : rows) {
         SCOPED_TRACE(row.name);
@@ -420,6 +427,29 @@ TEST(PositionOnLeave, ANewObservationTimeListsTheFindingsAndDerivesDsAndVs) {
     EXPECT_FALSE(ship.form.silent) << "the silent flag is given back";
     EXPECT_EQ(ship.form.record.Ds, "8");
     EXPECT_EQ(ship.form.record.Vs, "9");
+}
+
+// Fault: a report of 09 UTC saved without the position ("99/// /////") was
+// taken for one made at 0 deg 0 deg: typing the position of 12 UTC at 30 deg N
+// 145 deg E asked whether the change of longitude was right, and No (the
+// default) kept the officer in the field.
+TEST(PositionOnLeave, AnEarlierReportWithoutItsPositionQuestionsNothing) {
+    MappedShip ship;
+    WriteBytes(ship.root / "tlx/13112809.tlx", "BBXX ABCD7 28094 99/// ///// 41/97 ///// 10185 40120 .....");
+    ship.view.Attach(&ship.form);
+    const std::pair<int, const char*> typed[] = {
+        {fid::Year, "2013"}, {fid::Month, "11"},  {fid::Day, "28"},     {fid::Hour, "12"},
+        {fid::LatDeg, "30"}, {fid::LatMin, "00"}, {fid::LonDeg, "145"}, {fid::LonMin, "00"},
+    };
+    for (const auto& [id, text] : typed) {
+        ship.view.focusField(id);
+        ship.view.Type(id, text);
+    }
+    EXPECT_TRUE(ship.view.Tab(fid::Barometer)) << "the position is not questioned";
+    EXPECT_TRUE(ship.presenter.shown.empty());
+    EXPECT_EQ(ship.form.previous99LaLaLa, "99***") << "the earlier report was read";
+    EXPECT_EQ(ship.form.record.Ds, "") << "and gives no course and speed made good";
+    ship.view.Attach(nullptr);
 }
 
 // Reading the tiles from a CD-ROM is slow: the form is disabled meanwhile and

@@ -98,6 +98,30 @@ TEST(TimePositionChecks, TheYearIsThisYearOrLast) {
     }
 }
 
+// Fault: the form opened before New Year kept refusing the new year: an
+// officer who saved the report of 21 UTC on 31 December and stayed in the
+// program could not enter the observation of 00 UTC on 1 January, which the
+// year check refused as "next year" until the program was started again.
+TEST(TimePositionChecks, TheNewYearCountsInAFormOpenedLastYear) {
+    CheckedShip ship;
+    ship.platform.clock.utc = DateTime{2013, 12, 31, 20, 50, 0};
+    ship.openNewObservation();
+    ASSERT_EQ(ship.view.Text(fid::Year), "2013");
+    ASSERT_EQ(ship.view.Text(fid::Hour), "21");
+    // Still New Year's Eve on the clock: next year is refused as before.
+    ship.presenter.Expect("\"2011<YEAR<=2013\"", kResultOk);
+    EXPECT_FALSE(ship.Enter(fid::Year, "2014"));
+    // 23:50 UTC: the observation is the one of 00 UTC on 1 January 2014.
+    ship.platform.clock.utc = DateTime{2013, 12, 31, 23, 50, 0};
+    EXPECT_TRUE(ship.Enter(fid::Year, "2014"));
+    EXPECT_EQ(ship.form.record.Year, "2014");
+    EXPECT_TRUE(ship.Enter(fid::Year, "2013")) << "the year before stays open";
+    ship.platform.clock.utc = DateTime{2014, 1, 1, 5, 50, 0};
+    ship.presenter.Expect("\"2012<YEAR<=2014\"", kResultOk);
+    EXPECT_FALSE(ship.Enter(fid::Year, "2015"));
+    EXPECT_TRUE(ship.presenter.Done());
+}
+
 TEST(TimePositionChecks, TheDayMustExistInTheGregorianCalendar) {
     struct Row {
         const char* name;
@@ -293,6 +317,48 @@ TEST(TimePositionChecks, AChangedPositionEmptiesDs) {
             ship.Enter(row.field, row.typed);
         }
         EXPECT_EQ(ship.form.record.Ds, row.ds);
+    }
+}
+
+// Fault: a position or time typed in its group of the panel left the course
+// and speed made good of the old position: from 0 deg 30' N to 1 deg 00' N in
+// three hours the report still said 22200, a ship that had not moved.
+TEST(TimePositionChecks, AChangedPositionOrTimeInItsGroupEmptiesDs) {
+    struct Row {
+        const char* name;
+        int group;
+        const char* typed;  // nullptr: the group as it stands
+        const char* ds;
+    } rows[] = {
+        {"same latitude group", fid::G99LaLaLa, "99355", "3"},
+        {"new latitude group", fid::G99LaLaLa, "99360", ""},
+        {"same longitude group", fid::GQcLoLoLoLo, "11405", "3"},
+        {"new longitude group", fid::GQcLoLoLoLo, "11410", ""},
+        {"other hemisphere in the longitude group", fid::GQcLoLoLoLo, "71405", ""},
+        {"same time group", fid::GYYGGiw, nullptr, "3"},
+        {"new hour in the time group", fid::GYYGGiw, "28154", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckedShip ship;
+        ship.openNewObservation();
+        ship.view.checked[fid::LatN] = true;
+        ship.view.checked[fid::LonE] = true;
+        ship.Enter(fid::LatDeg, "35");
+        ship.Enter(fid::LatMin, "30");
+        ship.Enter(fid::LonDeg, "140");
+        ship.Enter(fid::LonMin, "30");
+        ship.Enter(fid::Ds, "3");
+        ASSERT_EQ(ship.form.record.Qc, "1");
+        ASSERT_EQ(ship.form.record.Ds, "3");
+        std::string typed = row.typed ? row.typed : ship.form.record.EncodeYYGGiw();
+        if (row.group == fid::GYYGGiw && row.typed) typed[4] = ship.form.record.EncodeYYGGiw()[4];
+        // The officer leaves the group for another field: its decoder runs.
+        ship.view.Type(row.group, typed);
+        ship.view.focus = fid::CloudHeight;
+        ship.form.OnLeave(row.group);
+        EXPECT_EQ(ship.form.record.Ds, row.ds);
+        EXPECT_TRUE(ship.presenter.shown.empty());
     }
 }
 

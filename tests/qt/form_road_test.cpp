@@ -228,6 +228,35 @@ TEST(FormRoad, ANewObservationTimeListsItsFindingsOnTheMessageListScreen) {
     EXPECT_EQ(r.window->logic().record.GG, "09");
 }
 
+// Fault: a position typed in its group of the panel kept the course and speed
+// made good of the position it replaced. At 09 UTC the ship stood where the
+// observation puts it, 30.2 deg N 145.3 deg E; the officer corrects the
+// latitude in the 99LaLaLa group to 30.7 deg N, 30 nautical miles further
+// north: the report goes out with 22282 (north at 6 to 10 knots), not 22200.
+TEST(FormRoad, APositionTypedInItsGroupGivesTheCourseAndSpeedMadeGoodFromIt) {
+    Road r;
+    r.platform.paths.program = std::string(ZERUDI_SOURCE_DIR) + "/resources/";
+    WriteBytes(r.app.settings.ReportFolder + "13112809.tlx",
+               "BBXX ABCD7 28094 99302 11453 41697 73129 10152 40120 .....");
+    ASSERT_NO_FATAL_FAILURE(Walk(r));
+    ASSERT_EQ(r.window->logic().record.Ds, "0") << "the same position as at 09 UTC";
+
+    auto* group = qobject_cast<QLineEdit*>(r.window->control(fid::G99LaLaLa));
+    group->setFocus(Qt::MouseFocusReason);
+    group->selectAll();
+    QTest::keyClicks(group, QStringLiteral("99307"));
+    r.window->control(fid::Visibility)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(r.presenter.shown.empty());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::Ds))->text(), QStringLiteral("8"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(r.window->control(fid::Vs))->text(), QStringLiteral("2"));
+
+    r.window->menuAction(32794)->trigger();
+    const std::string report = ReadBytes(r.app.settings.ReportFolder + "13112812.tlx");
+    EXPECT_NE(report.find(" 99307 11453 "), std::string::npos) << report;
+    EXPECT_NE(report.find(" 22282 "), std::string::npos) << report;
+    EXPECT_EQ(ReadBytes(r.app.settings.LogbookFolder + "immt5.log"), LogbookLine(r));
+}
+
 // Leaving the position runs the sea-map check with the form disabled under
 // the busy window; the officer's Tab still lands in the next field.
 TEST(FormRoad, LeavingThePositionKeepsTheFocusWhereTabTookIt) {
