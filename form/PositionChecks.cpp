@@ -175,6 +175,9 @@ int CDeruridaDlg::LandCheck() {
         case SeaMapLand::OutOfRange:
             return LandOutOfRange;
         case SeaMapLand::NoMap:
+            // The course and speed made good need the two positions, not the
+            // map: without them the Ds and Vs of the last position would stand.
+            UpdateShipMovement();
             return LandNoMap;
         case SeaMapLand::Land:
             return LandLand;

@@ -452,6 +452,33 @@ TEST(PositionOnLeave, AnEarlierReportWithoutItsPositionQuestionsNothing) {
     ship.view.Attach(nullptr);
 }
 
+// Fault: without the sea map (a tile that cannot be read) no course and
+// speed made good were derived from the report of three hours earlier, so the
+// Ds and Vs of the last position stood in their fields and went out with the
+// new one. The derivation needs the two positions, not the map.
+TEST(PositionOnLeave, WithoutTheSeaMapDsAndVsAreStillDerived) {
+    MappedShip ship;
+    ship.platform.paths.program = ship.root / "";  // no SeaMap folder
+    WriteBytes(ship.root / "tlx/13112809.tlx", "BBXX ABCD7 28094 99300 11410 41598 /1010 10150 =\r\n");
+    ship.view.Attach(&ship.form);
+    const std::pair<int, const char*> typed[] = {
+        {fid::Year, "2013"}, {fid::Month, "11"},  {fid::Day, "28"},     {fid::Hour, "12"},
+        {fid::LatDeg, "30"}, {fid::LatMin, "30"}, {fid::LonDeg, "141"}, {fid::LonMin, "00"},
+    };
+    for (const auto& [id, text] : typed) {
+        ship.view.focusField(id);
+        ship.view.Type(id, text);
+    }
+    EXPECT_TRUE(ship.view.Tab(fid::Barometer));
+    EXPECT_EQ(ship.form.LandCheck(), CDeruridaDlg::LandNoMap);
+    EXPECT_TRUE(ship.presenter.shown.empty());
+    // 30 nautical miles due north in three hours: north, 6 to 10 knots.
+    EXPECT_EQ(ship.form.record.Ds, "8");
+    EXPECT_EQ(ship.form.record.Vs, "2");
+    EXPECT_EQ(ship.view.Text(fid::G222DsVs), "22282");
+    ship.view.Attach(nullptr);
+}
+
 // Reading the tiles from a CD-ROM is slow: the form is disabled meanwhile and
 // a busy window is shown, closed again before any box.
 TEST(PositionOnLeave, TheBusyWindowCoversTheReadingOfTheMap) {
