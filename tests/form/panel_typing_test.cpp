@@ -552,3 +552,47 @@ TEST(PanelTyping, AnElementTheShipDoesNotObserveIsSentAsItsGroupShowsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Total cloud 0 or 9 and lowest cloud 0 settle the other cloud elements, but
+// only those the ship observes: the rest stay "/" in the panel and the report.
+TEST(PanelTyping, ACloudFillLeavesTheElementsTheShipDoesNotObserveAlone) {
+    struct FillRow {
+        ObservationItems::Item item;
+        int field;
+        const char* typed;
+        const char* iRiXhVV;
+        const char* clouds;  // 8NhCLCMCH
+    } rows[] = {
+        {ObservationItems::CloudTypes, fid::TotalCloud, "0", "419//", "80///"},
+        {ObservationItems::LowestCloudAmount, fid::TotalCloud, "0", "419//", "8/000"},
+        {ObservationItems::LowestCloudAmount, fid::TotalCloud, "9", "41///", "8////"},
+        {ObservationItems::CloudHeight, fid::TotalCloud, "0", "41///", "80000"},
+        {ObservationItems::CloudTypes, fid::LowestCloud, "0", "419//", "80///"},
+        {ObservationItems::CloudHeight, fid::LowestCloud, "0", "41///", "8000/"},
+    };
+    for (const FillRow& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " typed in " + std::to_string(row.field) + ", item " +
+                     std::to_string(row.item) + " not observed");
+        CheckedShip s;
+        s.app.items.switches[row.item] = 1;
+        s.openNewObservation();
+        s.form.SetFixedRecordElements();
+        EXPECT_TRUE(s.Enter(row.field, row.typed, fid::Year));
+        s.form.silent = true;
+        s.form.CheckAllElements();
+        s.form.silent = false;
+        const std::string report = s.form.record.BuildShipMessage(s.app.fixedData, true);
+        for (const auto& [group, shown] :
+             {std::pair{fid::GiRiXhVV, row.iRiXhVV}, std::pair{fid::G8NhCLCMCH, row.clouds}}) {
+            std::string panel = s.view.Text(group);
+            for (char& c : panel)
+                if (c == '*') c = '/';
+            EXPECT_EQ(panel, shown);
+            EXPECT_NE(report.find(std::string(" ") + shown + " "), std::string::npos) << report;
+        }
+    }
+}
+
+}  // namespace
