@@ -161,7 +161,7 @@ bool checkPastWeather(CDeruridaDlg& form, bool first) {
 
 // Cloud consistency. Each rule waits while the focus is still in one of the
 // fields it compares (the officer is still entering them), and says nothing
-// while one of them is empty, blank or "/".
+// while one of them is empty, blank, "/" or "*" (an amount not entered).
 
 bool focusIn(CDeruridaDlg& form, std::initializer_list<int> ids) {
     const int focus = form.view().Focus();
@@ -173,7 +173,7 @@ bool focusIn(CDeruridaDlg& form, std::initializer_list<int> ids) {
 bool comparable(CDeruridaDlg& form, std::initializer_list<int> ids) {
     for (int id : ids) {
         const std::string t = form.FieldText(id);
-        if (t.empty() || t == "/") return false;
+        if (t.empty() || t == "/" || t == "*") return false;
     }
     return true;
 }
