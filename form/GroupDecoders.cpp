@@ -183,8 +183,9 @@ bool decodeiRiXhVV(CDeruridaDlg& form) {
     if (vv.find('*') != std::string::npos) return RefuseGroup(form, id, msg::VisibilityOutOfRange);
     if (!form.silent && !vv.empty() && vv != "//" && (!AllDigits(vv) || vv[0] != '9'))
         return RefuseGroup(form, id, msg::VisibilityOutOfRange);
-    r.h = h;
-    r.VV = vv;
+    // An element the ship does not observe stays out of the report, as the group shows it.
+    r.h = hObserved ? h : std::string();
+    r.VV = vvObserved ? vv : std::string();
     if (hObserved) PutField(form, fid::CloudHeight, CloudBaseMetres(h));
     if (vvObserved) PutField(form, fid::Visibility, VisibilityMetres(vv));
     return Finish(form, id);
@@ -254,7 +255,8 @@ bool decodeNddff(CDeruridaDlg& form) {
         return Refocus(form, id);
     if (ff == "00") dd = "00";
     if (dd == "00") ff = "00";
-    r.N = n;
+    // Total cloud not observed is reported as "/", whatever was typed.
+    r.N = nObserved ? n : "/";
     r.dd = dd;
     r.ff = ff;
     if (nObserved) PutField(form, fid::TotalCloud, n);
@@ -457,9 +459,9 @@ bool decode7wwW1W2(CDeruridaDlg& form) {
         form.app().errorFlag = 1;  // also when the pair failed without a box
         return Refocus(form, id);
     }
-    r.ww = ww;
-    r.W1 = w1;
-    r.W2 = w2;
+    r.ww = wwObserved ? ww : std::string();
+    r.W1 = pastObserved ? w1 : std::string();
+    r.W2 = pastObserved ? w2 : std::string();
     if (wwObserved) PutField(form, fid::PresentWeather, ww);
     if (pastObserved) {
         PutField(form, fid::W1, w1);
@@ -486,10 +488,10 @@ bool decode8NhCLCMCH(CDeruridaDlg& form) {
     }
     form.MarkModified();
     if (g.size() != 5 || g[0] != '8' || !Figures(g.substr(1), "*/")) return RefuseGroup(form, id);
-    r.Nh = Element(g, 1, 1);
-    r.CL = Element(g, 2, 1);
-    r.CM = Element(g, 3, 1);
-    r.CH = Element(g, 4, 1);
+    r.Nh = nhObserved ? Element(g, 1, 1) : std::string();
+    r.CL = cloudsObserved ? Element(g, 2, 1) : std::string();
+    r.CM = cloudsObserved ? Element(g, 3, 1) : std::string();
+    r.CH = cloudsObserved ? Element(g, 4, 1) : std::string();
     if (nhObserved) PutField(form, fid::LowestCloud, r.Nh);
     if (cloudsObserved) {
         PutField(form, fid::CL, r.CL);

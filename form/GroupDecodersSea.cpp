@@ -152,8 +152,9 @@ bool Decode2PwPwHwHw(CDeruridaDlg& form) {
                          msg::WindWaveHeightUnusual, msg::WindWaveHeightOutOfRange, true}))
             return false;
     }
-    r.PwPw = period;
-    r.HwHw = height;
+    // Wind waves the ship does not observe stay out of the report, as the group shows them.
+    r.PwPw = observed ? period : std::string();
+    r.HwHw = observed ? height : std::string();
     if (observed) {
         PutField(form, fid::WavePeriod, period);
         PutField(form, fid::WaveHeight, HalfMetresToMetres(height));
@@ -183,8 +184,9 @@ bool Decode3dw1dw2(CDeruridaDlg& form) {
     const std::string dw1 = Element(g, 1, 2), dw2 = Element(g, 3, 2);
     if (!direction(dw2)) return RefuseGroup(form, id, msg::SecondSwellDirOutOfRange);
     if (!(direction(dw1) || dw1 == "99")) return RefuseGroup(form, id, msg::SwellDirOutOfRange);
-    r.dw1dw1 = dw1;
-    r.dw2dw2 = dw2;
+    // A swell the ship does not observe stays out of the report, as the group shows it.
+    r.dw1dw1 = swell1 ? dw1 : std::string();
+    r.dw2dw2 = swell2 ? dw2 : std::string();
     if (swell1) PutField(form, fid::Swell1Dir, dw1);
     if (swell2) PutField(form, fid::Swell2Dir, dw2);
     Finish(form, id);
@@ -232,8 +234,8 @@ bool DecodeSwellGroup(CDeruridaDlg& form, int id) {
                     {25, msg::SwellPeriodUnusual, msg::SwellPeriodOutOfRange, msg::SwellHeightUnusual,
                      msg::SwellHeightOutOfRange, false}))
         return false;
-    period = p;
-    height = h;
+    period = observed ? p : std::string();
+    height = observed ? h : std::string();
     if (observed) {
         PutField(form, periodField, p);
         PutField(form, heightField, HalfMetresToMetres(h));
@@ -323,7 +325,7 @@ bool DecodeIceGroup(CDeruridaDlg& form) {
         if (g.size() != 5 || !Figures(g, "*/ ")) return RefuseGroup(form, id);
     }
     for (int i = 0; i < 5; ++i) {
-        *elements[i] = clear ? std::string() : Element(g, static_cast<std::size_t>(i), 1);
+        *elements[i] = clear || !observed ? std::string() : Element(g, static_cast<std::size_t>(i), 1);
         if (!observed) continue;
         if (clear)
             ClearField(form, kFields[i]);

@@ -161,7 +161,7 @@ bool checkPastWeather(CDeruridaDlg& form, bool first) {
 
 // Cloud consistency. Each rule waits while the focus is still in one of the
 // fields it compares (the officer is still entering them), and says nothing
-// while one of them is empty, blank or "/".
+// while one of them is empty, blank, "/" or "*" (an amount not entered).
 
 bool focusIn(CDeruridaDlg& form, std::initializer_list<int> ids) {
     const int focus = form.view().Focus();
@@ -173,7 +173,7 @@ bool focusIn(CDeruridaDlg& form, std::initializer_list<int> ids) {
 bool comparable(CDeruridaDlg& form, std::initializer_list<int> ids) {
     for (int id : ids) {
         const std::string t = form.FieldText(id);
-        if (t.empty() || t == "/") return false;
+        if (t.empty() || t == "/" || t == "*") return false;
     }
     return true;
 }
@@ -217,8 +217,33 @@ bool lowestCloudAgainstLowAndMiddle(CDeruridaDlg& form) {
     return true;
 }
 
+// Whether the ship observes the element of a cloud field: a fill from another
+// field leaves the others "/", as the panel shows them.
+bool cloudObserved(CDeruridaDlg& form, int id) {
+    const ObservationItems& items = form.app().items;
+    switch (id) {
+        case fid::LowestCloud:
+            return items.observed(ObservationItems::LowestCloudAmount);
+        case fid::CL:
+        case fid::CM:
+        case fid::CH:
+            return items.observed(ObservationItems::CloudTypes);
+        case fid::CloudHeight:
+            return items.observed(ObservationItems::CloudHeight);
+        default:
+            return true;
+    }
+}
+
 void setCloud(CDeruridaDlg& form, int id, std::string& element, const char* value) {
-    form.text[id] = element = value;
+    if (cloudObserved(form, id)) form.text[id] = element = value;
+}
+
+// No cloud below 2500 m: h is 9, the field shows the class's limit.
+void setNoCloudBase(CDeruridaDlg& form) {
+    if (!cloudObserved(form, fid::CloudHeight)) return;
+    form.text[fid::CloudHeight] = "2500";
+    form.record.h = "9";
 }
 
 // N 0 (no cloud), 9 (sky obscured) and / (not observed) settle the other
@@ -229,8 +254,7 @@ void fillFromTotalCloud(CDeruridaDlg& form, const std::string& n) {
         for (auto [id, element] : {std::pair{fid::LowestCloud, &r.Nh}, std::pair{fid::CL, &r.CL},
                                    std::pair{fid::CM, &r.CM}, std::pair{fid::CH, &r.CH}})
             setCloud(form, id, *element, "0");
-        form.text[fid::CloudHeight] = "2500";
-        r.h = "9";
+        setNoCloudBase(form);
     } else if (n == "9" || n == "/") {
         for (auto [id, element] : {std::pair{fid::CL, &r.CL}, std::pair{fid::CM, &r.CM},
                                    std::pair{fid::CH, &r.CH}, std::pair{fid::CloudHeight, &r.h}})
@@ -278,8 +302,7 @@ bool checkLowestCloud(CDeruridaDlg& form) {
             setCloud(form, fid::CL, form.record.CL, "0");
             setCloud(form, fid::CM, form.record.CM, "0");
             form.record.Nh = "0";
-            form.text[fid::CloudHeight] = "2500";
-            form.record.h = "9";
+            setNoCloudBase(form);
             form.DisplayGroup(fid::GiRiXhVV);
         }
         if (!lowestCloudAgainstLowAndMiddle(form)) return refocus(form, fid::LowestCloud);

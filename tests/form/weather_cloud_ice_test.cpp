@@ -271,6 +271,12 @@ TEST(Clouds, CloudAmountsAndTypesMustAgree) {
         {"N letter", "", "", "", "", "", fid::TotalCloud, fid::CH, "a", 35171},
         {"Nh letter", "", "", "", "", "", fid::LowestCloud, fid::CH, "a", 35170},
         {"N not entered", "", "", "", "", "", fid::TotalCloud, fid::CH, "*", 0},
+        // "*" is no amount of cloud: nothing to compare with.
+        {"lowest cloud beside a total not entered", "*", "", "", "", "", fid::LowestCloud, fid::CL, "3", 0},
+        {"total not entered beside the lowest cloud", "", "5", "", "", "", fid::TotalCloud, fid::CH, "*", 0},
+        {"no cloud types beside a total not entered", "*", "", "", "0", "0", fid::CL, fid::CloudHeight, "0",
+         0},
+        {"lowest cloud not entered beside low types", "", "*", "", "0", "", fid::CL, fid::CH, "5", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
