@@ -387,12 +387,13 @@ const Member kMembers[] = {
 std::string MayChange(int group) {
     const std::string temperatures = " SnT TTT SnTd TdTdTd Sw TbTbTb RelativeHumidity ";
     switch (group) {
+        // A new time or position makes the course and speed made good stale.
         case fid::GYYGGiw:
-            return " YY GG iw ";
+            return " YY GG iw Ds ";
         case fid::G99LaLaLa:
-            return " LaLa LaMinutes ";
+            return " LaLa LaMinutes Ds ";
         case fid::GQcLoLoLoLo:
-            return " Qc LoLoLo LoMinutes ";
+            return " Qc LoLoLo LoMinutes Ds ";
         case fid::GiRiXhVV:
             return " h VV ";
         case fid::GNddff:
