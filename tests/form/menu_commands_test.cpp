@@ -134,6 +134,48 @@ TEST(MenuCommands, TheFirstCompleteSettingsUnlockTheForm) {
     EXPECT_TRUE(ship.view.menu[cmd::CorrectReports]);
 }
 
+// The wind indicator and iX are the ship's: after its settings change, the
+// panel shows what the report will send, and a visit to the group keeps it.
+TEST(MenuCommands, AnotherWindMethodShowsItsIndicatorInTheTimeGroup) {
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        CheckedShip ship;
+        ship.app.fixedData.WindInput = 0;
+        ship.app.fixedData.WindMethod = 1 - method;
+        ship.openNewObservation();
+        const std::string iw = method == 1 ? "4" : "3";
+        ASSERT_NE(ship.view.Text(fid::GYYGGiw), "2812" + iw);
+        Screens screens;
+        FixedShipData changed = ship.app.fixedData;
+        changed.WindMethod = method;
+        screens.fixedData = changed;
+        FixedDataCommand(ship.form, screens);
+        EXPECT_EQ(ship.form.record.iw, iw);
+        EXPECT_EQ(ship.view.Text(fid::GYYGGiw), "2812" + iw);
+        ship.form.DecodeGroup(fid::GYYGGiw);
+        EXPECT_EQ(ship.form.record.iw, iw);
+    }
+}
+
+TEST(MenuCommands, WeatherNoLongerObservedShowsIxThreeInItsGroup) {
+    CheckedShip ship;
+    ship.openNewObservation();
+    ASSERT_EQ(ship.view.Text(fid::GiRiXhVV), "41***");
+    Screens screens;
+    ObservationItems switches;
+    switches.switches[ObservationItems::PresentWeather] = 1;
+    switches.switches[ObservationItems::PastWeather] = 1;
+    screens.items = switches;
+    ObservationItemsCommand(ship.form, screens);
+    EXPECT_EQ(ship.form.record.iX, "3");
+    EXPECT_EQ(ship.view.Text(fid::GiRiXhVV), "43***");
+
+    screens.items = ObservationItems{};
+    ObservationItemsCommand(ship.form, screens);
+    EXPECT_EQ(ship.form.record.iX, "1");
+    EXPECT_EQ(ship.view.Text(fid::GiRiXhVV), "41***");
+}
+
 TEST(MenuCommands, VosClimValuesAreStoredAsTheScreenGaveThemAndWritten) {
     CheckedShip ship;
     ship.app.fixedData.VosClimStatus = 0;
