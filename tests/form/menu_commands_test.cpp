@@ -176,6 +176,39 @@ TEST(MenuCommands, WeatherNoLongerObservedShowsIxThreeInItsGroup) {
     EXPECT_EQ(ship.view.Text(fid::GiRiXhVV), "41***");
 }
 
+// A ship that goes over to entering the true wind, and is no VOSClim ship,
+// closes the apparent wind and the ship's movement: they are no longer part
+// of the observation, and the logbook must not go on carrying the last ones.
+TEST(MenuCommands, TrueWindEnteredLeavesNoApparentWindInTheLogbook) {
+    CheckedShip ship;
+    ship.openNewObservation();
+    for (auto [id, typed] : {std::pair{fid::ApparentDir, "250"},
+                             {fid::ApparentSpeed, "20.5"},
+                             {fid::Heading, "90"},
+                             {fid::ShipSpeed, "14"},
+                             {fid::Course, "95"}})
+        ASSERT_TRUE(ship.Enter(id, typed));
+    std::string line;
+    ship.form.record.BuildLogbookRecord(ship.app.fixedData, ship.app.items, line);
+    ASSERT_EQ(line.substr(132, 19), "09009514     250021");
+
+    Screens screens;
+    FixedShipData changed = ship.app.fixedData;
+    changed.WindInput = 0;
+    screens.fixedData = changed;
+    FixedDataCommand(ship.form, screens);
+    ASSERT_TRUE(ship.Enter(fid::TrueDir, "18"));
+    ASSERT_TRUE(ship.Enter(fid::TrueSpeed, "10"));
+    ship.form.CheckAllElements();
+    ship.form.record.BuildLogbookRecord(ship.app.fixedData, ship.app.items, line);
+    EXPECT_EQ(line.substr(24, 5), "18410");
+    EXPECT_EQ(line.substr(132, 19), std::string(19, ' '));
+    for (const std::string* element :
+         {&ship.form.record.ApparentWindDir, &ship.form.record.ApparentWindSpeed,
+          &ship.form.record.ShipHeading, &ship.form.record.ShipSpeed, &ship.form.record.ShipCourse})
+        EXPECT_EQ(*element, "");
+}
+
 TEST(MenuCommands, VosClimValuesAreStoredAsTheScreenGaveThemAndWritten) {
     CheckedShip ship;
     ship.app.fixedData.VosClimStatus = 0;
