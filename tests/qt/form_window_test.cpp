@@ -487,4 +487,22 @@ TEST(FormWindow, TheFixedDataScreenChangesTheWindIndicatorShownInTheTimeGroup) {
     EXPECT_EQ(group(), "28123");
 }
 
+// Present and past weather no longer observed: iX 3 in the panel at once.
+TEST(FormWindow, TheObservationItemScreenChangesTheIxShownInItsGroup) {
+    FormWindow f;
+    ASSERT_EQ(f.edit(fid::GiRiXhVV)->text().toStdString(), "41***");
+    ScreenScript screens;
+    screens.Then("143", [](QWidget& screen) {
+        for (const char* id : {"11918", "11921"}) {  // ww and W1W2 not observed
+            auto* radio = screen.findChild<QAbstractButton*>(id);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        }
+        screen.findChild<QAbstractButton*>("11937")->click();  // OK
+    });
+    f.window->menuAction(32796)->trigger();
+    EXPECT_TRUE(screens.Done());
+    EXPECT_EQ(f.window->logic().record.iX, "3");
+    EXPECT_EQ(f.edit(fid::GiRiXhVV)->text().toStdString(), "43***");
+}
+
 }  // namespace
