@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/BarometerCard.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextCodec.h"
 
@@ -207,7 +208,10 @@ std::string EncodeFixedData(const FixedShipData& d, const DateTime& localToday) 
     appendTwoDigits(out, localToday.month);
     appendTwoDigits(out, localToday.day);
     appendText(out, d.CallSign, kCallSign.width);
-    appendText(out, without(d.CheckDate, '/'), kCheckDate.width);
+    // A date read without zero padding ("2009/3/7", today's date for a blank
+    // field) is written with it: the reader splits the eight figures at fixed
+    // places, so "200937" would come back as another date.
+    appendText(out, without(PadCheckDate(d.CheckDate), '/'), kCheckDate.width);
     appendText(out, d.CheckPort, kCheckPort.width);
     out.push_back(figureOf(kCardTypeCodes, d.CardType));
     appendText(out, d.TotalCorrection, kTotalCorrection.width);

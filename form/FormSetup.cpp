@@ -171,6 +171,11 @@ void CDeruridaDlg::ApplySettings(Scope scope) {
             for (int id : {fid::TrueDir, fid::TrueSpeed}) m_view.enableField(id, true);
             for (int id : {fid::ApparentDir, fid::ApparentSpeed}) enableField(id, false, true);
             for (int id : {fid::Heading, fid::ShipSpeed, fid::Course}) m_view.enableField(id, false);
+            // Closed fields are no part of the observation: the logbook must
+            // not go on carrying the apparent wind and movement last entered.
+            for (std::string* element : {&record.ApparentWindDir, &record.ApparentWindSpeed,
+                                         &record.ShipHeading, &record.ShipSpeed, &record.ShipCourse})
+                element->clear();
         } else {
             for (int id : {fid::TrueDir, fid::TrueSpeed}) enableField(id, false, true);
             for (int id : {fid::ApparentDir, fid::ApparentSpeed, fid::Heading, fid::ShipSpeed, fid::Course})

@@ -33,6 +33,9 @@ void FixedDataCommand(CDeruridaDlg& form, IShipSettingsScreens& screens) {
     const FixedShipData& f = app.fixedData;
     form.loadingState = f.CardType == 0 ? f.LoadState : -1;
     form.text[fid::GCallSign] = f.CallSign;
+    // iw follows the wind method: the time group shows what the report sends,
+    // and a visit to it must not bring the old indicator back.
+    form.DisplayGroup(fid::GYYGGiw);
     form.writeForm();
     // A change of psychrometer or hygrometer, of true or apparent wind, or of
     // the card changes what the temperature, wind and pressure groups hold.
@@ -61,6 +64,7 @@ void ObservationItemsCommand(CDeruridaDlg& form, IShipSettingsScreens& screens) 
     form.ApplySettings(CDeruridaDlg::Scope::ObservationItems);
     // iX follows whether present and past weather are observed.
     form.SetFixedRecordElements();
+    form.DisplayGroup(fid::GiRiXhVV);
     form.writeForm();
     form.view().focusField(fid::Year);
 }

@@ -330,6 +330,32 @@ TEST(FixedDataFile, WritesTheCheckDateWithoutSlashes) {
     EXPECT_EQ(EncodeFixedData(d, kLocalToday).substr(13, 8), "yyyymmdd");
 }
 
+// A check date read without zero padding (today's date for a blank field)
+// must come back as the same date: "2027/1/13" written as "2027113 " would
+// read as 2027/11/3, and "2009/3/7" as "2009/37/".
+TEST(FixedDataFile, ACheckDateReadWithoutZeroPaddingIsWrittenBackAsTheSameDate) {
+    struct Row {
+        DateTime todayUtc;
+        const char* stored;
+        const char* read;
+    } rows[] = {
+        {{2009, 3, 7}, "20090307", "2009/03/07"},
+        {{2027, 1, 13}, "20270113", "2027/01/13"},
+        {{2027, 11, 3}, "20271103", "2027/11/03"},
+        {{2010, 12, 31}, "20101231", "2010/12/31"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        FixedShipData d;
+        ASSERT_TRUE(DecodeFixedData(withBytes(fixtureBytes(), 13, blanks(8)), row.todayUtc, d));
+        const std::string bytes = EncodeFixedData(d, kLocalToday);
+        EXPECT_EQ(bytes.substr(13, 8), row.stored);
+        FixedShipData again;
+        ASSERT_TRUE(DecodeFixedData(bytes, kUtcToday, again));
+        EXPECT_EQ(again.CheckDate, row.read);
+    }
+}
+
 TEST(FixedDataFile, ReadsAJapanesePortFromItsCp932Bytes) {
     struct Row {
         const char* name;

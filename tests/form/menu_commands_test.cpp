@@ -134,6 +134,81 @@ TEST(MenuCommands, TheFirstCompleteSettingsUnlockTheForm) {
     EXPECT_TRUE(ship.view.menu[cmd::CorrectReports]);
 }
 
+// The wind indicator and iX are the ship's: after its settings change, the
+// panel shows what the report will send, and a visit to the group keeps it.
+TEST(MenuCommands, AnotherWindMethodShowsItsIndicatorInTheTimeGroup) {
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        CheckedShip ship;
+        ship.app.fixedData.WindInput = 0;
+        ship.app.fixedData.WindMethod = 1 - method;
+        ship.openNewObservation();
+        const std::string iw = method == 1 ? "4" : "3";
+        ASSERT_NE(ship.view.Text(fid::GYYGGiw), "2812" + iw);
+        Screens screens;
+        FixedShipData changed = ship.app.fixedData;
+        changed.WindMethod = method;
+        screens.fixedData = changed;
+        FixedDataCommand(ship.form, screens);
+        EXPECT_EQ(ship.form.record.iw, iw);
+        EXPECT_EQ(ship.view.Text(fid::GYYGGiw), "2812" + iw);
+        ship.form.DecodeGroup(fid::GYYGGiw);
+        EXPECT_EQ(ship.form.record.iw, iw);
+    }
+}
+
+TEST(MenuCommands, WeatherNoLongerObservedShowsIxThreeInItsGroup) {
+    CheckedShip ship;
+    ship.openNewObservation();
+    ASSERT_EQ(ship.view.Text(fid::GiRiXhVV), "41***");
+    Screens screens;
+    ObservationItems switches;
+    switches.switches[ObservationItems::PresentWeather] = 1;
+    switches.switches[ObservationItems::PastWeather] = 1;
+    screens.items = switches;
+    ObservationItemsCommand(ship.form, screens);
+    EXPECT_EQ(ship.form.record.iX, "3");
+    EXPECT_EQ(ship.view.Text(fid::GiRiXhVV), "43***");
+
+    screens.items = ObservationItems{};
+    ObservationItemsCommand(ship.form, screens);
+    EXPECT_EQ(ship.form.record.iX, "1");
+    EXPECT_EQ(ship.view.Text(fid::GiRiXhVV), "41***");
+}
+
+// A ship that goes over to entering the true wind, and is no VOSClim ship,
+// closes the apparent wind and the ship's movement: they are no longer part
+// of the observation, and the logbook must not go on carrying the last ones.
+TEST(MenuCommands, TrueWindEnteredLeavesNoApparentWindInTheLogbook) {
+    CheckedShip ship;
+    ship.openNewObservation();
+    for (auto [id, typed] : {std::pair{fid::ApparentDir, "250"},
+                             {fid::ApparentSpeed, "20.5"},
+                             {fid::Heading, "90"},
+                             {fid::ShipSpeed, "14"},
+                             {fid::Course, "95"}})
+        ASSERT_TRUE(ship.Enter(id, typed));
+    std::string line;
+    ship.form.record.BuildLogbookRecord(ship.app.fixedData, ship.app.items, line);
+    ASSERT_EQ(line.substr(132, 19), "09009514     250021");
+
+    Screens screens;
+    FixedShipData changed = ship.app.fixedData;
+    changed.WindInput = 0;
+    screens.fixedData = changed;
+    FixedDataCommand(ship.form, screens);
+    ASSERT_TRUE(ship.Enter(fid::TrueDir, "18"));
+    ASSERT_TRUE(ship.Enter(fid::TrueSpeed, "10"));
+    ship.form.CheckAllElements();
+    ship.form.record.BuildLogbookRecord(ship.app.fixedData, ship.app.items, line);
+    EXPECT_EQ(line.substr(24, 5), "18410");
+    EXPECT_EQ(line.substr(132, 19), std::string(19, ' '));
+    for (const std::string* element :
+         {&ship.form.record.ApparentWindDir, &ship.form.record.ApparentWindSpeed,
+          &ship.form.record.ShipHeading, &ship.form.record.ShipSpeed, &ship.form.record.ShipCourse})
+        EXPECT_EQ(*element, "");
+}
+
 TEST(MenuCommands, VosClimValuesAreStoredAsTheScreenGaveThemAndWritten) {
     CheckedShip ship;
     ship.app.fixedData.VosClimStatus = 0;

@@ -229,6 +229,25 @@ TEST(PressureChecks, ALoadingStateChangeGoesIntoTheFixedDataAndThePressure) {
     }
 }
 
+// A FIXDATA.DAT without a check date reads as today's date, 2027/1/13; the
+// file the loading state change writes must hold that date, not 2027/11/3.
+TEST(PressureChecks, ALoadingStateChangeKeepsACheckDateReadWithoutZeros) {
+    CheckedShip ship;
+    ship.app.fixedData.CardType = 0;
+    ship.app.fixedData.LoadState = 0;
+    ship.app.fixedData.CheckDate = "2027/1/13";
+    ship.openNewObservation();
+    ship.presenter.Expect(ship.Message(38009), kResultYes);
+    ship.view.checked[fid::FullLoad] = false;
+    ship.view.checked[fid::InBallast] = true;
+    ship.form.CheckField(fid::InBallast);
+    ASSERT_EQ(ship.app.fixedData.LoadState, 1);
+    FixedShipData onDisk;
+    ReadFixedDataFile(ship.app.settings.FixedDataPath, ship.platform.clock.utc, onDisk);
+    EXPECT_EQ(onDisk.CheckDate, "2027/01/13");
+    EXPECT_EQ(onDisk.LoadState, 1);
+}
+
 TEST(PressureChecks, TendencyTypeAndAmount) {
     struct Row {
         const char* name;

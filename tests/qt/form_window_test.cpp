@@ -460,3 +460,49 @@ TEST(FormWindow, ADewPointJustBelowZeroShowsAsPositiveZeroInThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The officer changes the ship to a Beaufort estimate of the true wind on the
+// fixed data screen: the time group of the panel shows iw 3 at once.
+TEST(FormWindow, TheFixedDataScreenChangesTheWindIndicatorShownInTheTimeGroup) {
+    TestFormWindow f(0, true, [](CDeruridaApp& app) {
+        app.fixedData.CheckDate = "2013/04/01";  // a card the screen's OK accepts
+        app.fixedData.CheckPort = "KOBE";
+    });
+    f.Open(true);
+    auto group = [&f] { return qobject_cast<QLineEdit*>(f.window->control(1094))->text().toStdString(); };
+    ASSERT_EQ(group(), "28124");
+    ScreenScript screens;
+    screens.Then("136", [](QWidget& screen) {
+        for (const char* id : {"11506", "11509"}) {  // true wind, by Beaufort scale
+            auto* radio = screen.findChild<QAbstractButton*>(id);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        }
+        screen.findChild<QAbstractButton*>("11530")->click();  // OK
+    });
+    f.window->menuAction(32795)->trigger();
+    EXPECT_TRUE(screens.Done());
+    EXPECT_EQ(f.window->logic().record.iw, "3");
+    EXPECT_EQ(group(), "28123");
+}
+
+// Present and past weather no longer observed: iX 3 in the panel at once.
+TEST(FormWindow, TheObservationItemScreenChangesTheIxShownInItsGroup) {
+    FormWindow f;
+    ASSERT_EQ(f.edit(fid::GiRiXhVV)->text().toStdString(), "41***");
+    ScreenScript screens;
+    screens.Then("143", [](QWidget& screen) {
+        for (const char* id : {"11918", "11921"}) {  // ww and W1W2 not observed
+            auto* radio = screen.findChild<QAbstractButton*>(id);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        }
+        screen.findChild<QAbstractButton*>("11937")->click();  // OK
+    });
+    f.window->menuAction(32796)->trigger();
+    EXPECT_TRUE(screens.Done());
+    EXPECT_EQ(f.window->logic().record.iX, "3");
+    EXPECT_EQ(f.edit(fid::GiRiXhVV)->text().toStdString(), "43***");
+}
+
+}  // namespace
