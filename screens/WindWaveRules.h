@@ -37,3 +37,7 @@ int CheckWindWaveHeightText(const std::string& height);
 int CheckWindWavePeriodText(const std::string& period);
 // Whether a text that passed goes on to the shared range check.
 bool WindWaveNeedsRangeCheck(const std::string& text);
+// OK: a confused sea (period 99) has no height to give; the form reports it
+// "//" whatever was chosen, so any other height is refused here with 35202.
+// Returns 0 or the message.
+int CheckWindWavePairAtOk(const std::string& period, const std::string& height);

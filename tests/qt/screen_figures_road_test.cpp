@@ -20,8 +20,11 @@ namespace {
 // The ship with every field open, its form in the real window with the real
 // screens behind it.
 struct ScreenShip : TestFormWindow {
-    explicit ScreenShip(int language = 0)
-        : TestFormWindow(language, true, [](CDeruridaApp& app) { testship::OpenEveryField(app); }) {
+    explicit ScreenShip(int language = 0, const std::function<void(CDeruridaApp&)>& adjust = {})
+        : TestFormWindow(language, true, [&adjust](CDeruridaApp& app) {
+              testship::OpenEveryField(app);
+              if (adjust) adjust(app);
+          }) {
         Open(true);
         real = std::make_unique<QtAuxScreens>(app, window.get());
         window->SetAuxScreens(*real);
@@ -70,6 +73,21 @@ TEST(ScreenFiguresRoad, AnHourTypedWithOneFigureOnTheTimeScreenIsReportedWithTwo
         EXPECT_EQ(report.substr(0, 17), "BBXX ABCD7 28064 ");
         EXPECT_TRUE(ship.presenter.shown.empty());
     }
+}
+
+TEST(ScreenFiguresRoad, AConfusedWindSeaIsReportedWithTheHeightTheScreenShowed) {
+    ScreenShip ship;
+    QString shownHeight;
+    ship.openFrom(fid::WavePeriod, "196", [&](QWidget& screen) {
+        Type(screen, 1634, "1.5");
+        Press(screen, 9007);  // confused sea
+        shownHeight = screen.findChild<QComboBox*>("1634")->currentText();
+        Press(screen, 9011);
+    });
+    EXPECT_EQ(ship.shown(fid::WavePeriod), "99");
+    EXPECT_EQ(ship.shown(fid::WaveHeight), shownHeight);
+    EXPECT_EQ(ship.shown(fid::G2PwPwHwHw), "299//");
+    EXPECT_TRUE(ship.presenter.shown.empty());
 }
 
 }  // namespace
