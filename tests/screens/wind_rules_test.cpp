@@ -312,7 +312,7 @@ TEST(WindWaveRules, HeightAndPeriodTextsAreFiguresOrTheirCodes) {
 
 }  // namespace
 
-TEST(WindWaveRules, AConfusedSeaGoesBackOnlyWithAnUnknownHeight) {
+TEST(WindWaveRules, AConfusedSeaGoesBackOnlyWithAnUnknownHeightACalmOneWith00) {
     struct Row {
         const char *period, *height;
         int error;
@@ -326,6 +326,10 @@ TEST(WindWaveRules, AConfusedSeaGoesBackOnlyWithAnUnknownHeight) {
         {"//", "1.5", 0},
         {"", "", 0},
         {"00", "00", 0},
+        {"00", "1.5", msg::WindWavePeriodZeroNeedsZeroHeight},
+        {"0", "< 0.25", msg::WindWavePeriodZeroNeedsZeroHeight},
+        {"0", "", msg::WindWavePeriodZeroNeedsZeroHeight},
+        {"10", "1.5", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.period) + " " + row.height);
