@@ -332,10 +332,14 @@ bool AuxScreenDispatch::time() {
     m_form.text[fid::Day] = v.day;
     m_form.text[fid::Hour] = v.hour;
     written(m_form);
-    const bool changed =
-        v.year != before.year || v.month != before.month || v.day != before.day || v.hour != before.hour;
     if (!runChecks(m_form, {fid::Year, fid::Month, fid::Day, fid::Hour})) return true;
-    m_form.record.SetDateTime(v.year, v.month, v.day, v.hour);
+    // The figures as the checks wrote them: an hour typed "5" on the screen
+    // is "05" in YYGGiw and in the file name, never "5".
+    const TimeValues taken{m_form.FieldText(fid::Year), m_form.FieldText(fid::Month),
+                           m_form.FieldText(fid::Day), m_form.FieldText(fid::Hour)};
+    const bool changed = taken.year != before.year || taken.month != before.month ||
+                         taken.day != before.day || taken.hour != before.hour;
+    m_form.record.SetDateTime(taken.year, taken.month, taken.day, taken.hour);
     m_form.DisplayGroup(fid::GYYGGiw);
     m_form.writeForm();
     if (changed) m_form.RecheckAfterTimeChange();

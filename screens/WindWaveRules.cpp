@@ -116,3 +116,11 @@ bool WindWaveNeedsRangeCheck(const std::string& text) {
     const std::string t = trimmed(text);
     return !t.empty() && t != "//" && t != "< 0.25";
 }
+
+int CheckWindWavePairAtOk(const std::string& period, const std::string& height) {
+    const std::string p = trimmed(period), h = trimmed(height);
+    const bool figures = !p.empty() && p.find_first_not_of("0123456789") == std::string::npos;
+    if (figures && numtext::LeadingInt(p) == 99 && h != "//") return msg::WindWavePeriod99NeedsSlashHeight;
+    if (figures && numtext::LeadingInt(p) == 0 && h != "00") return msg::WindWavePeriodZeroNeedsZeroHeight;
+    return 0;
+}

@@ -37,3 +37,8 @@ int CheckWindWaveHeightText(const std::string& height);
 int CheckWindWavePeriodText(const std::string& period);
 // Whether a text that passed goes on to the shared range check.
 bool WindWaveNeedsRangeCheck(const std::string& text);
+// OK: a confused sea (period 99) has no height to give, a calm sea (period
+// 00) none but 00; the form reports them "//" and "00" whatever was chosen,
+// so any other height is refused here with 35202 or 35201. Returns 0 or the
+// message.
+int CheckWindWavePairAtOk(const std::string& period, const std::string& height);

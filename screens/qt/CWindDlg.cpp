@@ -170,6 +170,11 @@ void CWindDlg::buildLayout() {
     };
     periodBox(m_periodUnknown, m_confused, "//");
     periodBox(m_confused, m_periodUnknown, "99");
+    // A confused sea has no height to give: the officer who says so sees the
+    // height go unknown, as the form will report it.
+    connect(m_confused, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) m_heightUnknown->setChecked(true);
+    });
     connect(m_heightUnknown, &QCheckBox::toggled, this, [this](bool on) {
         m_height->setEditText(on ? "//" : "");
         m_height->setEnabled(!on);
@@ -251,6 +256,10 @@ bool CWindDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CWindDlg::OnOK() {
     if (!CheckHeight() || !CheckPeriod()) return;
+    if (const int error = CheckWindWavePairAtOk(text(m_period), text(m_height))) {
+        refuse(m_height, error);
+        return;
+    }
     m_accepted.period = text(m_period);
     m_accepted.height = text(m_height);
     accept();

@@ -609,3 +609,26 @@ TEST(AuxScreenDispatch, TendencyScreenTakesAndGivesAAndPpp) {
     EXPECT_EQ(f.Shown(fid::Tendency), "7");
     EXPECT_EQ(f.Shown(fid::G5appp), "57020");
 }
+
+TEST(AuxScreenDispatch, TheTimeScreensFiguresReachTheReportAsTheFieldsShowThem) {
+    // The screen's lists take typing: one figure comes back as typed.
+    struct Row {
+        TimeValues typed;
+        const char* group;
+    } rows[] = {
+        {{"2013", "11", "28", "5"}, "28054"},
+        {{"2013", "1", "3", "0"}, "03004"},
+        {{"2013", "11", "28", "12"}, "28124"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.group);
+        DispatchForm f;
+        f.screens.time.out = row.typed;
+        f.dispatch.ClickArea(11000);
+        EXPECT_EQ(f.Shown(fid::GYYGGiw), row.group);
+        const std::string report = f.form.record.BuildShipMessage(f.app.fixedData, true);
+        EXPECT_EQ(report.substr(0, 17), std::string("BBXX ABCD7 ") + row.group + " ");
+        EXPECT_EQ(f.form.record.Month.size(), 2u);
+        EXPECT_EQ(f.form.record.Year, "2013");
+    }
+}

@@ -208,6 +208,30 @@ TEST_F(WindScreens, WindWaveBoxesSetTheirCodes) {
     EXPECT_EQ(screen.values().height, "00");
 }
 
+TEST_F(WindScreens, AConfusedSeaShowsTheHeightUnknownAsTheFormReportsIt) {
+    CWindDlg screen(app, {"12", "05", "1.5"});
+    ExpectBox(msg::WindWavePeriod99NeedsSlashHeight);
+    const int result = Run(screen, [&] {
+        Click(screen, 9007);
+        EXPECT_EQ(Box(screen, 1637)->currentText(), "99");
+        EXPECT_TRUE(Checked(screen, 9008));
+        EXPECT_EQ(Box(screen, 1634)->currentText(), "//");
+        EXPECT_FALSE(Box(screen, 1634)->isEnabled());
+        // A height chosen again for the confused sea is not handed back.
+        Click(screen, 9008);
+        Box(screen, 1634)->setEditText("1.5");
+        Click(screen, 9011);
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Box(screen, 1634));
+        Click(screen, 9008);
+        Click(screen, 9011);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(boxes.Done());
+    EXPECT_EQ(screen.values().period, "99");
+    EXPECT_EQ(screen.values().height, "//");
+}
+
 TEST_F(WindScreens, WindWaveHeightAndPeriodAreCheckedAtOk) {
     CWindDlg screen(app, {"", "05", "25"});
     ExpectBox(msg::WindWaveHeightOutOfRange);

@@ -311,3 +311,28 @@ TEST(WindWaveRules, HeightAndPeriodTextsAreFiguresOrTheirCodes) {
 }
 
 }  // namespace
+
+TEST(WindWaveRules, AConfusedSeaGoesBackOnlyWithAnUnknownHeightACalmOneWith00) {
+    struct Row {
+        const char *period, *height;
+        int error;
+    } rows[] = {
+        {"99", "//", 0},
+        {"99", "1.5", msg::WindWavePeriod99NeedsSlashHeight},
+        {"99", "", msg::WindWavePeriod99NeedsSlashHeight},
+        {"99", "< 0.25", msg::WindWavePeriod99NeedsSlashHeight},
+        {"099", "2.0", msg::WindWavePeriod99NeedsSlashHeight},
+        {"09", "1.5", 0},
+        {"//", "1.5", 0},
+        {"", "", 0},
+        {"00", "00", 0},
+        {"00", "1.5", msg::WindWavePeriodZeroNeedsZeroHeight},
+        {"0", "< 0.25", msg::WindWavePeriodZeroNeedsZeroHeight},
+        {"0", "", msg::WindWavePeriodZeroNeedsZeroHeight},
+        {"10", "1.5", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.period) + " " + row.height);
+        EXPECT_EQ(CheckWindWavePairAtOk(row.period, row.height), row.error);
+    }
+}
