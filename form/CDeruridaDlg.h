@@ -111,6 +111,10 @@ class CDeruridaDlg {
     bool PreviousPosition(int& longitude, int& latitude, int& quadrant);
     bool ComputeShipMovement(std::string& dsText, std::string& vsText);
     void UpdateShipMovement();
+    // The Ds and Vs the last derivation wrote into their fields: when a new
+    // time or position can derive none, figures still standing as derived
+    // are taken away (the officer's own figures stay).
+    std::string derivedDs, derivedVs;
     // The window's busy display (null: none, as in the tests).
     void SetBusyDisplay(IBusyDisplay* display);
     // Where the re-check after a new observation time lists its findings

@@ -210,6 +210,8 @@ void CDeruridaDlg::NewObservation() {
     text[fid::GTransmit] = "BBXX";
     record.iw = f.WindMethod == 1 ? "4" : "3";
     record.iR = "4";
+    derivedDs.clear();  // nothing derived yet for this observation
+    derivedVs.clear();
     DecodeAllGroups();
 
     const DateTime now = synopticHourOf(m_app.platform().clock.utcNow());

@@ -259,9 +259,26 @@ bool CDeruridaDlg::ComputeShipMovement(std::string& dsText, std::string& vsText)
 
 void CDeruridaDlg::UpdateShipMovement() {
     if (menuCommand) return;
-    if (!ComputeShipMovement(text[fid::Ds], text[fid::Vs])) return;
+    if (!ComputeShipMovement(text[fid::Ds], text[fid::Vs])) {
+        // A change of time or position emptied the record's Ds and nothing
+        // could be derived for the new one: figures derived for the last
+        // one would be read back from their fields and go out with it.
+        if (!record.Ds.empty() || derivedDs.empty() || FieldText(fid::Ds) != derivedDs ||
+            FieldText(fid::Vs) != derivedVs)
+            return;
+        text[fid::Ds] = Blanks(fid::Ds);
+        text[fid::Vs] = Blanks(fid::Vs);
+        record.Vs.clear();
+        derivedDs.clear();
+        derivedVs.clear();
+        text[fid::G222DsVs] = record.Encode222DsVs();
+        writeForm();
+        return;
+    }
     record.Ds = text[fid::Ds];
     record.Vs = text[fid::Vs];
+    derivedDs = text[fid::Ds];
+    derivedVs = text[fid::Vs];
     text[fid::G222DsVs] = record.Encode222DsVs();
     writeForm();
 }
@@ -305,8 +322,11 @@ void CDeruridaDlg::RecheckAfterTimeChange() {
     const bool wasSilent = silent;
     silent = true;
     std::string msgs;
-    if (LandCheck() == LandLand) msgs += withoutLineBreaks(m_app.LoadText(msg::PositionOnLand)) + "\r\n";
+    // The report of three hours before the new time first: the land check
+    // at sea derives the course and speed made good, which must not be
+    // measured from the report of the old time.
     LoadPreviousReport(*this);
+    if (LandCheck() == LandLand) msgs += withoutLineBreaks(m_app.LoadText(msg::PositionOnLand)) + "\r\n";
     if (const int change = PositionChangeCheck()) msgs += withoutLineBreaks(m_app.LoadText(change)) + "\r\n";
     if (!FieldText(fid::Barometer).empty()) FillTendency(*this);
     if (busyWindow) busyWindow->ShowBusyWindow(true);

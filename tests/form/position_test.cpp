@@ -479,6 +479,56 @@ TEST(PositionOnLeave, WithoutTheSeaMapDsAndVsAreStillDerived) {
     ship.view.Attach(nullptr);
 }
 
+// Fault: a course and speed made good derived for one hour stayed in their
+// fields when the officer then changed the hour to one with no report three
+// hours earlier: the record's Ds was emptied, nothing could be derived, and
+// the Save's checks read the stale figures back from the fields. Figures the
+// officer typed himself stay.
+TEST(PositionOnLeave, ACourseAndSpeedDerivedForAnotherHourDoNotStay) {
+    for (bool typedByOfficer : {false, true}) {
+        SCOPED_TRACE(typedByOfficer ? "typed by the officer" : "derived");
+        MappedShip ship;
+        WriteBytes(ship.root / "tlx/13112809.tlx", "BBXX ABCD7 28094 99300 11410 41598 /1010 10150 =\r\n");
+        ship.view.Attach(&ship.form);
+        const std::pair<int, const char*> typed[] = {
+            {fid::Year, "2013"}, {fid::Month, "11"},  {fid::Day, "28"},     {fid::Hour, "12"},
+            {fid::LatDeg, "30"}, {fid::LatMin, "30"}, {fid::LonDeg, "141"}, {fid::LonMin, "00"},
+        };
+        for (const auto& [id, text] : typed) {
+            ship.view.focusField(id);
+            ship.view.Type(id, text);
+        }
+        EXPECT_TRUE(ship.view.Tab(fid::Barometer));
+        ASSERT_EQ(ship.view.Text(fid::G222DsVs), "22282");
+        if (typedByOfficer) {
+            ship.view.focusField(fid::Ds);
+            ship.view.Type(fid::Ds, "1");
+            ship.view.focusField(fid::Barometer);
+            ASSERT_EQ(ship.form.record.Ds, "1");
+        }
+        // 18 UTC: no report of 15 UTC to measure from.
+        ship.view.focusField(fid::Hour);
+        ship.view.Type(fid::Hour, "18");
+        ship.view.focusField(fid::Barometer);
+        ASSERT_EQ(ship.form.record.GG, "18");
+        if (typedByOfficer) {
+            EXPECT_EQ(ship.view.Text(fid::Ds), "1");
+        } else {
+            EXPECT_EQ(ship.form.record.Ds, "");
+            EXPECT_EQ(ship.form.record.Vs, "");
+            EXPECT_EQ(ship.form.FieldText(fid::Ds), "");
+            EXPECT_EQ(ship.form.FieldText(fid::Vs), "");
+            EXPECT_EQ(ship.view.Text(fid::G222DsVs), "222**");
+            // Tab through the fields: nothing comes back.
+            ship.view.focusField(fid::Ds);
+            ship.view.focusField(fid::Vs);
+            ship.view.focusField(fid::Barometer);
+            EXPECT_EQ(ship.form.record.Ds + ship.form.record.Vs, "");
+        }
+        ship.view.Attach(nullptr);
+    }
+}
+
 // Reading the tiles from a CD-ROM is slow: the form is disabled meanwhile and
 // a busy window is shown, closed again before any box.
 TEST(PositionOnLeave, TheBusyWindowCoversTheReadingOfTheMap) {
