@@ -67,6 +67,20 @@ int sectionTwoEdit(char first) {
     }
 }
 
+// A report edited ashore may have two blanks, or a tab, where one blank
+// parts its groups: each run of them is read as the one blank, so that no
+// group is cut in two and no figure lands in another group's edit.
+std::string singleBlanks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
 bool seaIceFigures(const std::string& group) {
     return group.size() == 5 && std::all_of(group.begin(), group.end(), [](char c) {
                return std::isdigit(static_cast<unsigned char>(c)) || c == '/' || c == ' ' || c == '*';
@@ -75,7 +89,8 @@ bool seaIceFigures(const std::string& group) {
 
 }  // namespace
 
-bool SplitReportIntoGroups(const std::string& reportText, std::map<int, std::string>& groups) {
+bool SplitReportIntoGroups(const std::string& text, std::map<int, std::string>& groups) {
+    const std::string reportText = singleBlanks(text);
     if (reportText.size() < 10) return false;
     std::string identifier = reportText.substr(0, 4);
     std::transform(identifier.begin(), identifier.end(), identifier.begin(),

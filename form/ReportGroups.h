@@ -11,8 +11,10 @@
 // by their first figure. Groups are given as they stand in the report,
 // except that a "/" of YYGGiw, 99LaLaLa, QcLoLoLoLo and 00fff becomes "*" (not
 // entered), and a sea-ice group that is no group of figures is left out.
-// False, with groups untouched, when the text is no SHIP report (shorter than
-// 10 characters, or not starting "BBXX" in any letter case).
+// Any run of blanks or tabs, before the report or between its groups, is
+// read as one blank. False, with groups untouched, when the text is no SHIP
+// report (shorter than 10 characters, or not starting "BBXX" in any letter
+// case).
 bool SplitReportIntoGroups(const std::string& reportText, std::map<int, std::string>& groups);
 
 // Year and month from a report file's name ("14050709.tlx": "2014", "05").

@@ -255,3 +255,29 @@ TEST(ReportCorrection, ALoadedReportSavedAgainIsTheSameReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: a report edited ashore with two blanks between its groups came back
+// with its groups cut in two (the latitude " 9935", the pressure lost); it
+// loads as the report in single blanks and is saved in the program's own spacing.
+TEST(ReportCorrection, AReportEditedWithTwoBlanksLoadsAsTheReportItIs) {
+    const char report[] =
+        "BBXX ABCD7 28124 99302 11453 41697 73129 10152 20095 40123 52015 70222 85352 "
+        "222// 00180 20403 330// 40804 80120 .....";
+    const char edited[] =
+        "BBXX  ABCD7 28124  99302 11453 41697 73129 10152 20095  40123 52015 70222 85352  "
+        "222// 00180 20403  330// 40804 80120 .....";
+    Correction c;
+    c.screen.chosen = c.Saved("13112812.tlx", edited);
+    c.Run();
+    EXPECT_EQ(c.app.errorFlag, 0);
+    EXPECT_EQ(c.view.Text(fid::LatDeg), "30");
+    EXPECT_EQ(c.view.Text(fid::SeaLevel), "1012.3");
+    EXPECT_EQ(c.view.Text(fid::SeaTemp), "18.0");
+    c.presenter.Expect(c.Message(msg::ReplaceReportFile), kResultYes);
+    c.save.Save();
+    EXPECT_EQ(ReadBytes(c.app.settings.ReportFolder + "13112812.tlx"), report);
+}
+
+}  // namespace

@@ -91,6 +91,30 @@ TEST(SplitReportIntoGroups, EachGroupGoesToItsEditByPlaceOrByFirstFigure) {
         {"a wind wave of 22 seconds right after 222DsVs",
          "BBXX ABCD7 07094 99352 71396 41598 82708 10152 20101 40123 52015 70221 83531 22200 22206 .....",
          with(without(kWorkedGroups, {fid::G0SsTwTwTw, fid::G3dw1dw2}), {{fid::G2PwPwHwHw, "22206"}})},
+        // Fault: two blanks between groups, as a report edited ashore may
+        // have, cut every group after them in two: the latitude became
+        // " 9935", the air temperature was lost, section 2 went into the
+        // sea-ice group.
+        {"two blanks between the opening groups",
+         "BBXX ABCD7 07094  99352 71396 41598 82708 10152 20101 40123 52015 70221 83531 22200 00180 20403 "
+         "33000 .....",
+         kWorkedGroups},
+        {"two blanks in section 1 and before section 2",
+         "BBXX ABCD7 07094 99352 71396 41598 82708 10152  20101 40123 52015 70221 83531   22200 00180 20403 "
+         "33000 .....",
+         kWorkedGroups},
+        {"two blanks after BBXX, a tab after the call sign, a blank before the report",
+         " BBXX  ABCD7\t07094 99352 71396 41598 82708 10152 20101 40123 52015 70221 83531 22200 00180 20403 "
+         "33000 .....",
+         kWorkedGroups},
+        {"two blanks after ICE, no end of report",
+         "BBXX ABCD7 07094 99352 71396 41598 82708 10152 20101 40123 52015 70221 83531 22200 00180 20403 "
+         "33000 ICE  2////",
+         with(kWorkedGroups, {{fid::GIceGroup, "2////"}})},
+        {"the report ends with \"=\" in place of \".....\"",
+         "BBXX ABCD7 07094 99352 71396 41598 82708 10152 20101 40123 52015 70221 83531 22200 00180 20403 "
+         "33000=",
+         kWorkedGroups},
         {"the line end read with the first line is ignored",
          "BBXX ABCD7 07094 99352 71396 41598 82708 10152 20101 40123 52015 70221 83531 22200 00180 20403 "
          "33000 .....\r\n",
