@@ -250,8 +250,9 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
         findings.Add(msg::SeaTempTooLowForLatitude);
 
     // A strong wind raises a sea: wind waves lower than it would raise mean the
-    // speed (knots) or the height (half metres) is misread.
-    if (AllPresent(ff, HwHw)) {
+    // speed (knots) or the height (half metres) is misread. A height not
+    // determined ("//", as in a confused sea) is no height to compare.
+    if (AllPresent(ff, HwHw) && HwHw != "//") {
         const int f = Value(ff);
         const int hw = Value(HwHw);
         for (const WindSeaLimit& limit : kWindSeaLimits) {
@@ -262,8 +263,9 @@ std::string Struct_Weather::CheckObservation(const FixedShipData& fixed, const T
         }
     }
 
-    // Visibility against present weather; "//" (not observed) says nothing.
-    if (AllPresent(ww, VV) && VV != "//") {
+    // Visibility against present weather; "//" in either (not observed) says
+    // nothing: present weather not observed is no weather 00.
+    if (AllPresent(ww, VV) && VV != "//" && ww != "//") {
         const int v = Value(VV);
         for (const VisibilityLine& line : kVisibilityLines)
             if (line.weather(w) && !Between(v, line.lowestVV, line.highestVV)) findings.Add(line.entry);

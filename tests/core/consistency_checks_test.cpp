@@ -410,8 +410,9 @@ TEST(ConsistencyChecks, WindTooStrongForTheWaves) {
         {"30", "01", true},
         {"30", "02", false},
         {"27", "00", false},
-        // Waves not determined are entered and read as 0.
-        {"30", "//", true},
+        // Wave height not determined (a confused sea): nothing to compare.
+        {"30", "//", false},
+        {"64", "//", false},
         {"30", "", false},
     };
     for (const WaveRow& row : rows) {
@@ -448,6 +449,8 @@ TEST(ConsistencyChecks, VisibilityAgainstPresentWeather) {
         {"02", "/", {33378}},                     // "/" is not a visibility figure
         {"02", "89", {33378}},                    // neither is a figure below 90
         {"", "90", {}},                           // no present weather
+        {"//", "96", {}},                         // present weather not observed is no weather 00
+        {"//", "90", {}},
     };
     for (const VisRow& row : rows) {
         SCOPED_TRACE(std::string("ww '") + row.ww + "', VV '" + row.VV + "'");
