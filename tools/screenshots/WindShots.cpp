@@ -31,7 +31,7 @@ void ShotWindScreens(CDeruridaApp& app, const QString& folder) {
         shoot(new CLookWindDlg(app, {"", "", "", "", ""}), "244-apparent-wind-empty");
         shoot(new CWindDlg(app, {"12", "", ""}), "196-wind-wave-12kt");
         shoot(new CWindDlg(app, {"29", "06", "3.0"}), "196-wind-wave-fresh");
-        shoot(new CWindDlg(app, {"70", "99", "14.0"}), "196-wind-wave-storm");
+        shoot(new CWindDlg(app, {"70", "12", "14.0"}), "196-wind-wave-storm");
         shoot(new CWindDlg(app, {"0", "00", "00"}), "196-wind-wave-calm");
     }
     app.settings.Language = kept;
