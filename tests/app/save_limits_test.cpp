@@ -239,7 +239,7 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
             Ship ship;
             ship.files.failOpens = 1;
             ship.files.failError = row.error;
-            ship.presenter.Expect("SetFDMount\n" + kReportPath + " could not be written", kResultNo);
+            ship.presenter.Expect("Saving failed\n" + kReportPath + " could not be written", kResultNo);
             ship.presenter.Expect("is canceled", kResultOk);
             EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaveCancelled);
             EXPECT_NE(ship.presenter.shown.at(0).message.find(row.reason), std::string::npos);
@@ -256,7 +256,7 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
                     ship.files.writeProtected.clear();
             };
             ship.presenter.Expect("Save success", kResultOk);
-            ship.presenter.Expect("SetFDMount\n" + kLogbookPath + " could not be written", kResultYes);
+            ship.presenter.Expect("Saving failed\n" + kLogbookPath + " could not be written", kResultYes);
             EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaved);
             EXPECT_NE(ship.presenter.shown.at(1).message.find(row.reason), std::string::npos);
             EXPECT_EQ(ship.files.files[kLogbookPath], kExampleLogbookLine);
