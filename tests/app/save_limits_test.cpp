@@ -243,6 +243,10 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
             ship.presenter.Expect("is canceled", kResultOk);
             EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaveCancelled);
             EXPECT_NE(ship.presenter.shown.at(0).message.find(row.reason), std::string::npos);
+            // The box tells what its two buttons do.
+            EXPECT_NE(
+                ship.presenter.shown.at(0).message.find("Press OK to try again, or Cancel to stop the save."),
+                std::string::npos);
             EXPECT_EQ(ship.files.files.count(kReportPath), 0u);
             EXPECT_EQ(ship.files.files.count(kLogbookPath), 0u);
         }
@@ -267,9 +271,10 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
     ship.app.settings.Language = 1;
     ship.files.failOpens = 1;
     ship.files.failError = ENOSPC;
-    ship.presenter.Expect(
-        "保存に失敗しました\n" + kReportPath + " に書き込めませんでした。ドライブに空き容量がありません。",
-        kResultNo);
+    ship.presenter.Expect("保存に失敗しました\n" + kReportPath +
+                              " に書き込めませんでした。ドライブに空き容量がありません。\n「はい」でもう一度"
+                              "書き込みます。「ｷｬﾝｾﾙ」で保存を中止します。",
+                          kResultNo);
     ship.presenter.Expect("保存を中止しました", kResultOk);
     EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaveCancelled);
 }
