@@ -141,7 +141,7 @@ std::string FailedWriteText(const CDeruridaApp& app, const std::string& path, in
     }
     std::string text = app.LoadText(reason);
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
-    return app.LoadText(msg::SetFdMount) + "\n" + text;
+    return app.LoadText(msg::SetFdMount) + "\n" + text + "\n" + app.LoadText(msg::FailedWriteRetryOrStop);
 }
 
 int WriteReportFile(CDeruridaApp& app, IObservationFiles& files, const std::string& path,

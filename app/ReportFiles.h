@@ -43,7 +43,8 @@ inline constexpr int kReportWriteFailed = -2;  // the file opened but the report
 bool OnRemovableDrive(const CDeruridaApp& app, const std::string& path);
 
 // Saving failed (msg::SetFdMount) and why, for a write to path that failed with the
-// errno value error: no room, write protection, the folder gone.
+// errno value error: no room, write protection, the folder gone; and what OK and
+// Cancel of the question do.
 std::string FailedWriteText(const CDeruridaApp& app, const std::string& path, int error);
 
 // Writes text as the whole report file at path. Prompts msg::InsertDiskette (no diskette),

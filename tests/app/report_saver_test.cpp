@@ -17,7 +17,7 @@ const std::string kSuccess = "Save success";
 const std::string kNoDate = "Can't save because of no date inputting";
 const std::string kReplace = "Weather report file exist. Replace it? ";
 const std::string kInsertDiskette = "Please insert or replace the floppy disk.";
-const std::string kSaveFailed = "SetFDMount";
+const std::string kSaveFailed = "Saving failed";
 const std::string kCancelled =
     "Save of the weather report and the marine meteorological logbook is canceled.";
 

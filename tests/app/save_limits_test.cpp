@@ -239,10 +239,14 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
             Ship ship;
             ship.files.failOpens = 1;
             ship.files.failError = row.error;
-            ship.presenter.Expect("SetFDMount\n" + kReportPath + " could not be written", kResultNo);
+            ship.presenter.Expect("Saving failed\n" + kReportPath + " could not be written", kResultNo);
             ship.presenter.Expect("is canceled", kResultOk);
             EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaveCancelled);
             EXPECT_NE(ship.presenter.shown.at(0).message.find(row.reason), std::string::npos);
+            // The box tells what its two buttons do.
+            EXPECT_NE(
+                ship.presenter.shown.at(0).message.find("Press OK to try again, or Cancel to stop the save."),
+                std::string::npos);
             EXPECT_EQ(ship.files.files.count(kReportPath), 0u);
             EXPECT_EQ(ship.files.files.count(kLogbookPath), 0u);
         }
@@ -256,7 +260,7 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
                     ship.files.writeProtected.clear();
             };
             ship.presenter.Expect("Save success", kResultOk);
-            ship.presenter.Expect("SetFDMount\n" + kLogbookPath + " could not be written", kResultYes);
+            ship.presenter.Expect("Saving failed\n" + kLogbookPath + " could not be written", kResultYes);
             EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaved);
             EXPECT_NE(ship.presenter.shown.at(1).message.find(row.reason), std::string::npos);
             EXPECT_EQ(ship.files.files[kLogbookPath], kExampleLogbookLine);
@@ -267,9 +271,10 @@ TEST(SaveLimits, AFailedWriteOnAFixedDiskSaysWhy) {
     ship.app.settings.Language = 1;
     ship.files.failOpens = 1;
     ship.files.failError = ENOSPC;
-    ship.presenter.Expect(
-        "保存に失敗しました\n" + kReportPath + " に書き込めませんでした。ドライブに空き容量がありません。",
-        kResultNo);
+    ship.presenter.Expect("保存に失敗しました\n" + kReportPath +
+                              " に書き込めませんでした。ドライブに空き容量がありません。\n「はい」でもう一度"
+                              "書き込みます。「ｷｬﾝｾﾙ」で保存を中止します。",
+                          kResultNo);
     ship.presenter.Expect("保存を中止しました", kResultOk);
     EXPECT_EQ(ship.saver.SaveReportAndLogbook(0), kSaveCancelled);
 }
