@@ -1,6 +1,7 @@
 #include "files/LogbookCheckList.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 
 #include "resources/MessageIds.h"
@@ -38,8 +39,23 @@ std::string PadRight(std::string s, std::size_t width) {
     return s;
 }
 
+// A Japanese stop, comma or closing bracket stays at the end of the line it closes.
+bool ClosesALine(const std::string& text, std::size_t at) {
+    for (const char* mark : {"。", "、", "）", "」"})
+        if (text.compare(at, std::char_traits<char>::length(mark), mark) == 0) return true;
+    return false;
+}
+
+// The byte where the last character of line starts.
+std::size_t LastCharacter(const std::string& line) {
+    std::size_t at = line.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
 // Cuts text into pieces of at most width columns, at a blank where there is
-// one and never inside a UTF-8 character.
+// one in the second half of the line (Japanese has none between its words:
+// it is cut where the line is full) and never inside a UTF-8 character.
 std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
     std::vector<std::string> lines;
     std::string line;
@@ -50,12 +66,24 @@ std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
         len = std::min(len, text.size() - i);
         const std::size_t w = c < 0x80 ? 1 : 2;
         if (cols + w > width && !line.empty()) {
-            if (lastBlank != std::string::npos && lastBlank > 0) {
+            if (lastBlank != std::string::npos && lastBlank > 0 &&
+                Columns(line.substr(0, lastBlank)) * 2 >= width) {
                 lines.push_back(line.substr(0, lastBlank));
                 line = line.substr(lastBlank + 1);
             } else {
-                lines.push_back(line);
-                line.clear();
+                // The character before a stop goes down with it, and a number
+                // or word in Latin letters is not cut in two.
+                std::size_t at = line.size();
+                if (ClosesALine(text, i)) at = LastCharacter(line);
+                const auto latin = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+                std::size_t run = at;
+                while (run > 0 && latin(line[run - 1]) &&
+                       (run < line.size() ? latin(line[run]) : latin(text[i])))
+                    --run;
+                if (run > 0) at = run;
+                if (at == 0) at = line.size();
+                lines.push_back(line.substr(0, at));
+                line = line.substr(at);
             }
             cols = Columns(line);
             lastBlank = std::string::npos;

@@ -73,6 +73,27 @@ TEST(LogbookCheckList, JapaneseLinesKeepTheirColumnsAndWholeCharacters) {
     EXPECT_NE(row->find("風速が80ノット"), std::string::npos);
 }
 
+// Japanese has no blanks between words: a long text is cut where the line is
+// full, not at the one blank after a count, and no line starts with a stop or
+// a comma.
+TEST(LogbookCheckList, AJapaneseTextGoesOnWithItsCountAndNoLineStartsWithAStop) {
+    const std::vector<std::string> lines =
+        LogbookCheckPrintLines(Checked(), Texts(1), "/ship/log/immt5.log", "2027/01/03  10:20");
+    const auto count = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("  3:", 0) == 0; });
+    ASSERT_NE(count, lines.end());
+    EXPECT_EQ(count->rfind("  3: 観測プラットフォームが空白です。", 0), 0u) << *count;
+    for (const std::string& line : lines) {
+        const std::string text = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        for (const char* mark : {"。", "、", "）", "」"}) EXPECT_NE(text.rfind(mark, 0), 0u) << line;
+    }
+    // "172" stays whole where the line is cut in the middle of a Japanese text.
+    const auto length = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("172文字") != std::string::npos;
+    });
+    EXPECT_NE(length, lines.end());
+}
+
 TEST(LogbookCheckList, EveryOutcomeHasItsFlagText) {
     const TextLookup en = Texts(0);
     LogbookFinding f;
