@@ -63,8 +63,10 @@ int RhumbCourse(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg) 
     const double dist = (lat2Deg - lat1Deg) / std::cos(course * r) * 60.0;
     if (dist < 0.0) course += 180.0;
     if (dist > 0.0 && course < 0.0) course += 360.0;
-    if (course == 0.0) return 360;
-    return static_cast<int>(course);
+    // North is 360, also for a course less than a degree east of it: a whole
+    // degree of 0 would read as the course of a ship that has not moved.
+    const int wholeDeg = static_cast<int>(course);
+    return wholeDeg == 0 ? 360 : wholeDeg;
 }
 
 int CourseMadeGood(int lat1Tenths, int lon1Tenths, int qc1, int lat2Tenths, int lon2Tenths, int qc2) {

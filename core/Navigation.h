@@ -12,8 +12,8 @@
 int TrueWind(double courseDeg, double headingDeg, double shipSpeedKt, double apparentDirDeg,
              double apparentSpeedKt, int& trueDirDeg, int& trueSpeedKt);
 
-// Rhumb-line course in whole degrees from position 1 to position 2; a course
-// due north is 360, never 0.
+// Rhumb-line course in whole degrees from position 1 to position 2, truncated;
+// a course due north, or less than a degree east of it, is 360, never 0.
 int RhumbCourse(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg);
 
 // Course made good between two record positions: latitude and longitude in

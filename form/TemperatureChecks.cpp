@@ -478,10 +478,16 @@ void RecomputeWetBulbFromDewPoint(CDeruridaDlg& form) {
 }
 
 void RecomputeTemperaturesAfterPressureChange(CDeruridaDlg& form) {
-    if (psychrometer(form))
+    if (psychrometer(form)) {
         RecomputeDewPointFromPsychrometer(form);
-    else
+        // The psychrometer's humidity goes with the pressure as its dew point does.
+        if (!form.finalCheck) {
+            RecomputeHumidityFromPsychrometer(form);
+            form.writeForm();
+        }
+    } else {
         RecomputeWetBulbFromDewPoint(form);
+    }
 }
 
 void FreezeClicked(CDeruridaDlg& form) {

@@ -35,8 +35,8 @@ void RecomputeHumidityFromDewPoint(CDeruridaDlg& form);
 // Wet bulb from the hygrometer's dry bulb and dew point: 8SwTbTbTb with Sw 5 or
 // 6 (computed, not read), then its decoder.
 void RecomputeWetBulbFromDewPoint(CDeruridaDlg& form);
-// After a change of the pressure: the dew point (psychrometer) or the wet bulb
-// (dew-point hygrometer), whichever the method in use computes.
+// After a change of the pressure: the dew point and humidity (psychrometer) or
+// the wet bulb (dew-point hygrometer), whichever the method in use computes.
 void RecomputeTemperaturesAfterPressureChange(CDeruridaDlg& form);
 
 // The "Freeze" button (11016) clicked: a wet bulb of 0.1 degC or more cannot be

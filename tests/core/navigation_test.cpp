@@ -84,6 +84,10 @@ TEST(RhumbCourse, BetweenPositions) {
         {"south-west in the southern hemisphere: 220", -30, 140, -31, 139, 220},
         {"north-west across the prime meridian: 315", 10, 0.5, 11, -0.5, 315},
         {"south-east across the equator: 134.8 is truncated to 134", 0.5, 10, -0.5, 11, 134},
+        // Truncated, a course less than a degree east of north would read 0, the
+        // course of a ship that has not moved.
+        {"less than a degree east of north near the pole: 360", 85, 140, 86, 140.1, 360},
+        {"less than a degree west of north: 359", 85, 140, 86, 139.9, 359},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -293,6 +293,30 @@ TEST(ShipMovement, DsAndVsFromTheReportOfThreeHoursEarlier) {
     }
 }
 
+// Far north a tenth of a degree of longitude is a few cables: a run of 60
+// miles in three hours with 0.1 deg of easting makes good less than a degree
+// east of north, which is north (8), never the stationary ship's 0.
+TEST(ShipMovement, ACourseJustEastOfNorthIsNorth) {
+    const Movement rows[] = {
+        {"just east of north at 20 knots", "86", "00", false, "140", "06", "8", "4"},
+        {"just west of north at 20 knots", "86", "00", false, "139", "54", "8", "4"},
+    };
+    for (const Movement& row : rows) {
+        SCOPED_TRACE(row.name);
+        MappedShip ship;
+        ship.view.Type(fid::Year, "2013");
+        ship.form.readForm();
+        ship.form.record.SetDateTime("2013", "11", "28", "12");
+        ship.Place(row.latDeg, row.latMin, row.south, row.lonDeg, row.lonMin, false);
+        ship.form.previous99LaLaLa = "99850";
+        ship.form.previousQcLoLoLoLo = "11400";
+        ship.form.UpdateShipMovement();
+        EXPECT_EQ(ship.form.record.Ds, row.ds);
+        EXPECT_EQ(ship.form.record.Vs, row.vs);
+        EXPECT_EQ(ship.view.Text(fid::G222DsVs), std::string("222") + row.ds + row.vs);
+    }
+}
+
 TEST(ShipMovement, NothingIsDerivedWithoutItsInputsOrOverTheOfficersDs) {
     MappedShip ship;
     ship.view.Type(fid::Year, "2013");

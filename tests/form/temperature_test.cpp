@@ -257,6 +257,27 @@ TEST(TemperatureChecks, ThePsychrometerGivesTheDewPointAndHumidityOfTheCoreFormu
     }
 }
 
+// The psychrometer constant goes with the pressure: a reading typed after the
+// bulbs gives the humidity of that pressure, as it gives the dew point.
+TEST(TemperatureChecks, AReadingAfterThePsychrometerWorksOutTheHumidityAgain) {
+    CheckedShip ship;
+    ship.openNewObservation();
+    ASSERT_TRUE(ship.Enter(fid::AirTemp, "15.2"));
+    ASSERT_TRUE(ship.Enter(fid::WetBulb, "10.9"));
+    ASSERT_EQ(ship.form.record.RelativeHumidity, "0590") << "at the standard 1013.2 hPa";
+    for (const char* reading : {"950.0", "1040.0", "1013.2"}) {
+        SCOPED_TRACE(reading);
+        ASSERT_TRUE(ship.Enter(fid::Barometer, reading));
+        const double p = HumidityPressureHpa(ship.app.fixedData, "15.2", reading);
+        const TemperatureFigures td = DewPointFigures(DewPointPsychro(15.2, 10.9, p));
+        const HumidityFigures rh = ComputedHumidityFigures(RhPsychro(15.2, 10.9, p));
+        EXPECT_EQ(ship.form.record.SnTd + ship.form.record.TdTdTd, td.sign + td.figures);
+        EXPECT_EQ(ship.form.record.RelativeHumidity, rh.record);
+        EXPECT_EQ(ship.view.Text(fid::Humidity), rh.display);
+    }
+    EXPECT_EQ(ship.form.record.RelativeHumidity, "0590");
+}
+
 TEST(TemperatureChecks, TheHygrometerGivesTheWetBulbAndHumidityOfTheCoreFormulas) {
     struct Row {
         const char* name;

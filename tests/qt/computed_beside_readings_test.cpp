@@ -11,6 +11,9 @@
 #include <QTest>
 #include <memory>
 
+#include "core/Barometer.h"
+#include "core/FormulaText.h"
+#include "core/Formulas.h"
 #include "form/FormFields.h"
 #include "form/qt/QtAuxScreens.h"
 #include "screens/qt/CCountDewDlg.h"
@@ -114,6 +117,29 @@ TEST(ComputedBesideReadings, TheHygrometerScreenShowsTheHumidityTheFormWorksOut)
     QTRY_VERIFY(officer.Done());
     ASSERT_NE(humidity, kDash);
     EXPECT_EQ(humidity, ship.shown(fid::Humidity) + " %");
+}
+
+// The reading typed after the bulbs: the humidity field follows the pressure
+// the psychrometer constant is now taken at, as the dew point field does.
+TEST(ComputedBesideReadings, AReadingTypedAfterTheBulbsGivesTheHumidityOfItsPressure) {
+    ComputingShip ship(1);
+    ship.type(fid::AirTemp, "15.2");
+    ship.type(fid::WetBulb, "10.9");
+    ship.type(fid::Barometer, "1013.2");
+    ship.window->control(fid::Year)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(ship.shown(fid::Humidity).toStdString(), "59.0");
+    for (const char* reading : {"950.0", "1040.0"}) {
+        SCOPED_TRACE(reading);
+        ship.type(fid::Barometer, reading);
+        ship.window->control(fid::Year)->setFocus(Qt::MouseFocusReason);
+        const double p = HumidityPressureHpa(ship.app.fixedData, "15.2", reading);
+        const HumidityFigures rh = ComputedHumidityFigures(RhPsychro(15.2, 10.9, p));
+        const TemperatureFigures td = DewPointFigures(DewPointPsychro(15.2, 10.9, p));
+        EXPECT_EQ(ship.shown(fid::Humidity).toStdString(), rh.display);
+        EXPECT_EQ(ship.shown(fid::DewPoint).toStdString(), td.display);
+        EXPECT_NE(rh.display, "59.0");
+    }
+    EXPECT_TRUE(ship.presenter.shown.empty());
 }
 
 class ComputedFigures : public ScreenFixture {};
