@@ -160,12 +160,17 @@ struct RealShip : Ship {
         std::filesystem::create_directories(app.settings.ReportFolder);
         std::filesystem::create_directories(app.settings.LogbookFolder);
     }
-    // Observation seq of a run: its own day and hour, so its own report.
+    // Observation seq of a run: its own month, day and hour, so its own
+    // report. A fast machine saves a thousand times and more over the rounds:
+    // a time met twice would ask to replace its report, which no one answers.
     void observe(int seq) {
+        const std::string month = numtext::FormatInt(1 + (10 + seq / (24 * 28)) % 12, 2, true);  // from 11
         const std::string day = numtext::FormatInt(1 + (seq / 24) % 28, 2, true);
         const std::string hour = numtext::FormatInt(seq % 24, 2, true);
+        form.record.Month = month;
         form.record.YY = day;
         form.record.GG = hour;
+        form.date.Month = month;
         form.date.Day = day;
         form.date.Hour = hour;
     }
