@@ -26,36 +26,7 @@ struct RecordedFindings : IFindingsScreen {
 
 // The worked example as typed: the apparent wind of 250 degrees at 20.5 kn on
 // a heading of 90 degrees at 14 kn makes a true wind of 29 kn, force 7.
-const std::pair<int, const char*> kTyped[] = {
-    {fid::Ds, "3"},
-    {fid::Vs, "5"},
-    {fid::Barometer, "1012.3"},
-    {fid::Tendency, "2"},
-    {fid::TendencyAmount, "1.5"},
-    {fid::AirTemp, "15.2"},
-    {fid::WetBulb, "12.0"},
-    {fid::SeaTemp, "18.0"},
-    {fid::ApparentDir, "250"},
-    {fid::ApparentSpeed, "20.5"},
-    {fid::Heading, "90"},
-    {fid::ShipSpeed, "14"},
-    {fid::Course, "092.5"},
-    {fid::WavePeriod, "4"},
-    {fid::WaveHeight, "1.5"},
-    {fid::Swell1Dir, "30"},
-    {fid::Swell1Period, "8"},
-    {fid::Swell1Height, "2.0"},
-    {fid::Visibility, "10000"},
-    {fid::PresentWeather, "02"},
-    {fid::W1, "8"},
-    {fid::W2, "6"},
-    {fid::TotalCloud, "7"},
-    {fid::LowestCloud, "5"},
-    {fid::CH, "2"},
-    {fid::CM, "5"},
-    {fid::CL, "3"},
-    {fid::CloudHeight, "1000"},
-};
+constexpr auto& kTyped = testship::kWorkedExampleElements;
 
 struct SavingShip : CheckedShip {
     RecordedFindings findings;

@@ -62,6 +62,41 @@ inline constexpr TypedField kTypedElements[] = {
     {fid::CloudHeight, "800"},
 };
 
+// The elements of the worked example as they can be typed (the past weather
+// 86, which the pair rule takes), for its ship entering the apparent wind:
+// 250 degrees at 20.5 kn on a heading of 90 degrees at 14 kn, a true wind of
+// 29 kn.
+inline constexpr TypedField kWorkedExampleElements[] = {
+    {fid::Ds, "3"},
+    {fid::Vs, "5"},
+    {fid::Barometer, "1012.3"},
+    {fid::Tendency, "2"},
+    {fid::TendencyAmount, "1.5"},
+    {fid::AirTemp, "15.2"},
+    {fid::WetBulb, "12.0"},
+    {fid::SeaTemp, "18.0"},
+    {fid::ApparentDir, "250"},
+    {fid::ApparentSpeed, "20.5"},
+    {fid::Heading, "90"},
+    {fid::ShipSpeed, "14"},
+    {fid::Course, "092.5"},
+    {fid::WavePeriod, "4"},
+    {fid::WaveHeight, "1.5"},
+    {fid::Swell1Dir, "30"},
+    {fid::Swell1Period, "8"},
+    {fid::Swell1Height, "2.0"},
+    {fid::Visibility, "10000"},
+    {fid::PresentWeather, "02"},
+    {fid::W1, "8"},
+    {fid::W2, "6"},
+    {fid::TotalCloud, "7"},
+    {fid::LowestCloud, "5"},
+    {fid::CH, "2"},
+    {fid::CM, "5"},
+    {fid::CL, "3"},
+    {fid::CloudHeight, "1000"},
+};
+
 // Types the parts one after the other: type(id, text) for each field.
 template <typename TypeField>
 void TypeParts(std::initializer_list<std::span<const TypedField>> parts, TypeField&& type) {
