@@ -16,6 +16,7 @@
 #include "resources/MessageIds.h"
 #include "tests/core/ObservationExamples.h"
 #include "tests/form/CheckedShip.h"
+#include "tests/form/ExampleShipForm.h"
 #include "tests/support/TypedObservation.h"
 
 namespace {
@@ -26,22 +27,7 @@ using Typed = std::pair<int, const char*>;
 // (nullptr: the field is left as the form filled it).
 constexpr std::span<const Typed> kExample = testship::kWorkedExampleElements;
 
-struct TypingShip : CheckedShip {
-    TypingShip() {
-        FixedShipData ship = examples::ExampleShip();
-        ship.CardType = 1;
-        ship.TotalCorrection = "+0.0";
-        app.fixedData = ship;
-        std::filesystem::create_directories(app.settings.ReportFolder);
-        std::filesystem::create_directories(app.settings.LogbookFolder);
-        openNewObservation();
-        view.Attach(&form);
-    }
-    void Type(int id, const std::string& typed) {
-        view.focusField(id);
-        view.Type(id, typed);
-    }
-};
+using TypingShip = ExampleShipForm;
 
 TEST(LogbookCheckOfTypedObservations, PassExceptWhatTheWriterDoesOnPurpose) {
     struct Row {

@@ -13,23 +13,13 @@
 
 #include "core/NumberText.h"
 #include "tests/form/CheckedShip.h"
+#include "tests/support/RandomFigures.h"
 
 namespace {
 
-class Generator {
+class Generator : public RandomFigures {
   public:
-    explicit Generator(unsigned seed) : m_random(seed) {}
-
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    bool Chance(int percent) { return Between(1, 100) <= percent; }
-    static std::string Figures(int value, int width) { return numtext::FormatInt(value, width, true); }
-    std::string Digit() { return Figures(Between(0, 9), 1); }
-    std::string DigitOrSlash() { return Chance(10) ? "/" : Digit(); }
-
-    static void Temperature(int tenths, std::string& sign, std::string& figures) {
-        sign = tenths < 0 ? "1" : "0";
-        figures = Figures(tenths < 0 ? -tenths : tenths, 3);
-    }
+    using RandomFigures::RandomFigures;
 
     // A valid observation of 28 November 2013 (the form's year and month),
     // inside the usual ranges so that no warning is asked.
@@ -144,8 +134,6 @@ class Generator {
         r.Pw2Pw2 = Figures(Between(1, wide ? 29 : 24), 2);
         r.Hw2Hw2 = Figures(Between(1, wide ? 49 : 34), 2);
     }
-
-    std::mt19937 m_random;
 
   public:
     bool wide = false;  // also values that ask a warning (answered Yes)

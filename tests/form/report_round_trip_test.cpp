@@ -14,24 +14,13 @@
 #include "core/Formulas.h"
 #include "core/NumberText.h"
 #include "tests/form/CorrectionShip.h"
+#include "tests/support/RandomFigures.h"
 
 namespace {
 
-class Generator {
+class Generator : public RandomFigures {
   public:
-    explicit Generator(unsigned seed) : m_random(seed) {}
-
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    bool Chance(int percent) { return Between(1, 100) <= percent; }
-    static std::string Figures(int value, int width) { return numtext::FormatInt(value, width, true); }
-    std::string Digit() { return Figures(Between(0, 9), 1); }
-    std::string DigitOrSlash() { return Chance(10) ? "/" : Digit(); }
-
-    // A temperature in tenths of degC as its sign figure and three figures.
-    static void Temperature(int tenths, std::string& sign, std::string& figures) {
-        sign = tenths < 0 ? "1" : "0";
-        figures = Figures(tenths < 0 ? -tenths : tenths, 3);
-    }
+    using RandomFigures::RandomFigures;
 
     // An observation as the form stores it from the fields, for the ship's
     // settings and observation items.
@@ -169,8 +158,6 @@ class Generator {
         r.Pw2Pw2 = Figures(Between(1, 24), 2);
         r.Hw2Hw2 = Figures(Between(1, 34), 2);
     }
-
-    std::mt19937 m_random;
 };
 
 // What the report says of an element: its figures, or nothing when it is not

@@ -13,6 +13,7 @@
 #include "tests/core/ObservationExamples.h"
 #include "tests/form/CheckedShip.h"
 #include "tests/form/DriftCard.h"
+#include "tests/form/ExampleShipForm.h"
 #include "tests/support/TypedObservation.h"
 
 namespace {
@@ -34,28 +35,11 @@ struct ScriptedFindings : IFindingsScreen {
 };
 
 // The ship of the worked example, its form open and attached, both folders there.
-struct SavingShip : CheckedShip {
+struct SavingShip : ExampleShipForm {
     ScriptedFindings findings;
     SaveCommand save{form, findings};
 
-    // adjust: the ship's settings changed before the form opens (another card, method).
-    explicit SavingShip(const std::function<void(FixedShipData&)>& adjust = {}) {
-        FixedShipData ship = examples::ExampleShip();
-        ship.CardType = 1;
-        ship.TotalCorrection = "+0.0";
-        if (adjust) adjust(ship);
-        app.fixedData = ship;
-        std::filesystem::create_directories(app.settings.ReportFolder);
-        std::filesystem::create_directories(app.settings.LogbookFolder);
-        openNewObservation();
-        view.Attach(&form);
-    }
-
-    // The officer types a field and tabs on, as in the real window.
-    void Type(int id, const std::string& typed) {
-        view.focusField(id);
-        view.Type(id, typed);
-    }
+    using ExampleShipForm::ExampleShipForm;
 
     // The test ship's time and position, as the officer types them.
     void TypeTimeAndPosition() {

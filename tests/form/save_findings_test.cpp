@@ -12,6 +12,7 @@
 #include "form/SaveCommand.h"
 #include "tests/core/ObservationExamples.h"
 #include "tests/form/CheckedShip.h"
+#include "tests/form/ExampleShipForm.h"
 #include "tests/support/TypedObservation.h"
 
 namespace {
@@ -28,23 +29,9 @@ struct RecordedFindings : IFindingsScreen {
 // a heading of 90 degrees at 14 kn makes a true wind of 29 kn, force 7.
 constexpr auto& kTyped = testship::kWorkedExampleElements;
 
-struct SavingShip : CheckedShip {
+struct SavingShip : ExampleShipForm {
     RecordedFindings findings;
     SaveCommand save{form, findings};
-    SavingShip() {
-        FixedShipData ship = examples::ExampleShip();
-        ship.CardType = 1;
-        ship.TotalCorrection = "+0.0";
-        app.fixedData = ship;
-        std::filesystem::create_directories(app.settings.ReportFolder);
-        std::filesystem::create_directories(app.settings.LogbookFolder);
-        openNewObservation();
-        view.Attach(&form);
-    }
-    void Type(int id, const std::string& typed) {
-        view.focusField(id);
-        view.Type(id, typed);
-    }
 };
 
 TEST(SaveFindings, FiguresNotDeterminedRaiseNoFinding) {
