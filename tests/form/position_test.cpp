@@ -259,6 +259,7 @@ TEST(PositionChange, LatitudeAndLongitudePerHourHaveTheirLimits) {
 
 struct Movement {
     const char* name;
+    const char* from99LaLaLa;  // the report of three hours earlier, at 140 deg 00' E
     const char *latDeg, *latMin;
     bool south;
     const char *lonDeg, *lonMin;
@@ -266,14 +267,19 @@ struct Movement {
 };
 
 TEST(ShipMovement, DsAndVsFromTheReportOfThreeHoursEarlier) {
-    // From 0 deg 00' N 140 deg 00' E, three hours earlier.
     const Movement rows[] = {
-        {"30 nautical miles due east: 10 knots", "0", "00", false, "140", "30", "2", "2"},
-        {"6 nautical miles due east: 2 knots", "0", "00", false, "140", "06", "2", "1"},
-        {"not moved: no course either", "0", "00", false, "140", "00", "0", "0"},
-        {"due north at 12 knots", "0", "36", false, "140", "00", "8", "3"},
-        {"south-west", "1", "00", true, "139", "00", "5", "6"},
-        {"fast due south", "2", "00", true, "140", "00", "4", "9"},
+        // From 0 deg 00' N.
+        {"30 nautical miles due east: 10 knots", "99000", "0", "00", false, "140", "30", "2", "2"},
+        {"6 nautical miles due east: 2 knots", "99000", "0", "00", false, "140", "06", "2", "1"},
+        {"not moved: no course either", "99000", "0", "00", false, "140", "00", "0", "0"},
+        {"due north at 12 knots", "99000", "0", "36", false, "140", "00", "8", "3"},
+        {"south-west", "99000", "1", "00", true, "139", "00", "5", "6"},
+        {"fast due south", "99000", "2", "00", true, "140", "00", "4", "9"},
+        // From 85 deg 00' N. Far north a tenth of a degree of longitude is a
+        // few cables: 60 miles with 0.1 deg of easting make good less than a
+        // degree east of north, which is north (8), never the unmoved ship's 0.
+        {"just east of north at 20 knots", "99850", "86", "00", false, "140", "06", "8", "4"},
+        {"just west of north at 20 knots", "99850", "86", "00", false, "139", "54", "8", "4"},
     };
     for (const Movement& row : rows) {
         SCOPED_TRACE(row.name);
@@ -282,37 +288,13 @@ TEST(ShipMovement, DsAndVsFromTheReportOfThreeHoursEarlier) {
         ship.form.readForm();
         ship.form.record.SetDateTime("2013", "11", "28", "12");
         ship.Place(row.latDeg, row.latMin, row.south, row.lonDeg, row.lonMin, false);
-        ship.form.previous99LaLaLa = "99000";
+        ship.form.previous99LaLaLa = row.from99LaLaLa;
         ship.form.previousQcLoLoLoLo = "11400";
         ship.form.UpdateShipMovement();
         EXPECT_EQ(ship.form.record.Ds, row.ds);
         EXPECT_EQ(ship.form.record.Vs, row.vs);
         EXPECT_EQ(ship.view.Text(fid::Ds), row.ds);
         EXPECT_EQ(ship.view.Text(fid::Vs), row.vs);
-        EXPECT_EQ(ship.view.Text(fid::G222DsVs), std::string("222") + row.ds + row.vs);
-    }
-}
-
-// Far north a tenth of a degree of longitude is a few cables: a run of 60
-// miles in three hours with 0.1 deg of easting makes good less than a degree
-// east of north, which is north (8), never the stationary ship's 0.
-TEST(ShipMovement, ACourseJustEastOfNorthIsNorth) {
-    const Movement rows[] = {
-        {"just east of north at 20 knots", "86", "00", false, "140", "06", "8", "4"},
-        {"just west of north at 20 knots", "86", "00", false, "139", "54", "8", "4"},
-    };
-    for (const Movement& row : rows) {
-        SCOPED_TRACE(row.name);
-        MappedShip ship;
-        ship.view.Type(fid::Year, "2013");
-        ship.form.readForm();
-        ship.form.record.SetDateTime("2013", "11", "28", "12");
-        ship.Place(row.latDeg, row.latMin, row.south, row.lonDeg, row.lonMin, false);
-        ship.form.previous99LaLaLa = "99850";
-        ship.form.previousQcLoLoLoLo = "11400";
-        ship.form.UpdateShipMovement();
-        EXPECT_EQ(ship.form.record.Ds, row.ds);
-        EXPECT_EQ(ship.form.record.Vs, row.vs);
         EXPECT_EQ(ship.view.Text(fid::G222DsVs), std::string("222") + row.ds + row.vs);
     }
 }
