@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,27 +194,30 @@ struct Row {
     std::function<void(CDeruridaApp&)> setUp;
 };
 
+// The ships the panel is typed on; the last leaves ten elements unobserved.
+const Row kShips[] = {
+    {"psychrometer ship", [](CDeruridaApp&) {}},
+    {"dew-point hygrometer, wave recorder, ice observed",
+     [](CDeruridaApp& app) {
+         app.fixedData.DewPointMethod = 0;
+         app.fixedData.WaveRecorder = 0;
+         app.items.switches[ObservationItems::IceAccretion] = 0;
+         app.items.switches[ObservationItems::SeaIce] = 0;
+     }},
+    {"every field open", [](CDeruridaApp& app) { testship::OpenEveryField(app); }},
+    {"weather, clouds and second swell not observed",
+     [](CDeruridaApp& app) {
+         for (auto item :
+              {ObservationItems::PresentWeather, ObservationItems::PastWeather, ObservationItems::TotalCloud,
+               ObservationItems::CloudTypes, ObservationItems::Swell2, ObservationItems::Visibility,
+               ObservationItems::CloudHeight, ObservationItems::LowestCloudAmount, ObservationItems::WindWave,
+               ObservationItems::Swell1})
+             app.items.switches[item] = 1;
+     }},
+};
+
 TEST(PanelTyping, AReportTypedIntoThePanelIsTheReportTheFormSends) {
-    const Row ships[] = {
-        {"psychrometer ship", [](CDeruridaApp&) {}},
-        {"dew-point hygrometer, wave recorder, ice observed",
-         [](CDeruridaApp& app) {
-             app.fixedData.DewPointMethod = 0;
-             app.fixedData.WaveRecorder = 0;
-             app.items.switches[ObservationItems::IceAccretion] = 0;
-             app.items.switches[ObservationItems::SeaIce] = 0;
-         }},
-        {"every field open", [](CDeruridaApp& app) { testship::OpenEveryField(app); }},
-        {"weather, clouds and second swell not observed",
-         [](CDeruridaApp& app) {
-             for (auto item :
-                  {ObservationItems::PresentWeather, ObservationItems::PastWeather,
-                   ObservationItems::TotalCloud, ObservationItems::CloudTypes, ObservationItems::Swell2,
-                   ObservationItems::Visibility, ObservationItems::CloudHeight,
-                   ObservationItems::LowestCloudAmount, ObservationItems::WindWave, ObservationItems::Swell1})
-                 app.items.switches[item] = 1;
-         }},
-    };
+    const std::span<const Row> ships = kShips;
     Generator generate(20270103);
     int failures = 0;
     for (int pass = 0; pass < 2; ++pass)
@@ -425,17 +429,8 @@ std::string MayChange(int group) {
 }
 
 TEST(PanelTyping, EditingOneGroupChangesOnlyItsElements) {
-    const Row ships[] = {
-        {"psychrometer ship", [](CDeruridaApp&) {}},
-        {"dew-point hygrometer, wave recorder, ice observed",
-         [](CDeruridaApp& app) {
-             app.fixedData.DewPointMethod = 0;
-             app.fixedData.WaveRecorder = 0;
-             app.items.switches[ObservationItems::IceAccretion] = 0;
-             app.items.switches[ObservationItems::SeaIce] = 0;
-         }},
-        {"every field open", [](CDeruridaApp& app) { testship::OpenEveryField(app); }},
-    };
+    // The ships that observe the elements the groups carry.
+    const std::span<const Row> ships = std::span(kShips).first(3);
     Generator generate(77);
     int failures = 0;
     for (const Row& ship : ships) {
